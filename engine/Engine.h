@@ -1,0 +1,55 @@
+#pragma once
+// The calculator's engine: every procedure of the calculation run, working on one CalcState
+// and reading and writing the window through a MainWindowModel that the caller owns.
+// Procedures take no arguments and return nothing; values pass through the two records.
+
+#include <cstddef>
+
+#include "CalcState.h"
+#include "MainWindowModel.h"
+
+namespace quorvel {
+
+// Sizes from which an operation switches from the digit-by-digit algorithm to the fast
+// kernels. Tests move them to run both paths on the same operands.
+struct KernelThresholds {
+    std::size_t multiplyDigits = 64;  // aligned operand length (valLen)
+    std::size_t divideWork = 4096;    // quotient digits times divisor digits
+};
+
+class Engine {
+public:
+    explicit Engine(MainWindowModel& window) : window_(window) {}
+
+    // Window procedures.
+    void Calculate();      // reads, checks and aligns both numbers, then RunOperation
+    void ShowLengths();    // the four length labels
+    void ShowOperation();  // sign, division controls and help text of the chosen option
+    void ResetFields();    // empties the five text boxes, "0" in the four length labels
+
+    // The calculation run and its steps; public so tests can start from a prepared state.
+    void RunOperation();
+    void AddDigits();
+    void SubtractDigits();
+    void MultiplyDigits();
+    void AddRow();
+    void DivideDigits();
+    void BringDownDigit();
+    void CheckDivisionEnd();
+    void SubtractMultiple();
+    void AddDivisor();
+    void ShowSolution();
+    void SolutionToWords();
+
+    CalcState& state() { return state_; }
+    const CalcState& state() const { return state_; }
+    MainWindowModel& window() { return window_; }
+    KernelThresholds& thresholds() { return thresholds_; }
+
+private:
+    MainWindowModel& window_;
+    CalcState state_;
+    KernelThresholds thresholds_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,26 @@
+#pragma once
+// Fast kernels for long digit texts. Input texts hold the characters '0' to '9' only and may
+// begin with zeros; results hold no leading zeros ("0" for zero). They give the same digits
+// as the digit-by-digit operations, which stay the path for short operands.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quorvel::kernels {
+
+// a + b.
+std::string AddFast(std::string_view a, std::string_view b);
+
+// a - b; precondition a >= b.
+std::string SubtractFast(std::string_view a, std::string_view b);
+
+// a * b.
+std::string MultiplyFast(std::string_view a, std::string_view b);
+
+// floor(dividend * 10^scale / divisor); exact is set when the remainder is zero.
+// Precondition: divisor is not zero.
+std::string DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale,
+                       bool& exact);
+
+}  // namespace quorvel::kernels
