@@ -1,0 +1,59 @@
+// Knuth's algorithm D (TAOCP vol. 2, 4.3.1) on base 10^9 limbs, with his step names.
+#include <cassert>
+#include <cstdint>
+
+#include "LimbDivide.h"
+
+namespace quorvel::kernels {
+namespace {
+
+constexpr std::int64_t kSignedBase = kBase;
+
+// D4: u[0..n] -= qhat * v[0..n). The products are split into limbs independently of each
+// other, so the only chain from limb to limb is the borrow. Returns the top limb's new value
+// (negative when qhat was one too large).
+std::int64_t MultiplySubtract(Limb* u, const Limb* v, std::size_t n, std::uint64_t qhat) {
+    std::int64_t borrow = 0;     // 0, 1 or 2 limbs owed to the next position
+    std::uint64_t highPrev = 0;  // high limb of the previous product
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t p = qhat * v[i];
+        std::uint64_t high = p / kBase;
+        std::int64_t t = std::int64_t{u[i]} - static_cast<std::int64_t>(p - high * kBase) -
+                         static_cast<std::int64_t>(highPrev) - borrow;
+        borrow = (t < 0) + (t < -kSignedBase);
+        u[i] = static_cast<Limb>(t + borrow * kSignedBase);
+        highPrev = high;
+    }
+    return std::int64_t{u[n]} - static_cast<std::int64_t>(highPrev) - borrow;
+}
+
+}  // namespace
+
+void DivideNormalizedSchoolbook(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t n) {
+    assert(n >= 2 && nu >= n && v[n - 1] >= kBase / 2);
+    assert(Compare(u + nu - n, n, v, n) < 0);
+    const std::uint64_t vTop = v[n - 1], vNext = v[n - 2];
+    for (std::size_t j = nu - n; j-- > 0;) {
+        // D3: estimate qhat from the top two limbs, then refine with the third.
+        Limb* window = u + j;  // n + 1 limbs, below v * kBase
+        std::uint64_t num = std::uint64_t{window[n]} * kBase + window[n - 1];
+        std::uint64_t qhat = num / vTop;
+        std::uint64_t rhat = num - qhat * vTop;
+        while (qhat >= kBase || qhat * vNext > rhat * kBase + window[n - 2]) {
+            --qhat;
+            rhat += vTop;
+            if (rhat >= kBase) break;
+        }
+        // D4, D5, D6: multiply and subtract; add back in the rare case qhat was too large.
+        std::int64_t top = MultiplySubtract(window, v, n, qhat);
+        if (top < 0) {
+            --qhat;
+            top += Add(window, window, n, v, n);
+        }
+        assert(top == 0);
+        window[n] = 0;
+        q[j] = static_cast<Limb>(qhat);
+    }
+}
+
+}  // namespace quorvel::kernels

@@ -1,0 +1,66 @@
+// Division front end: short divisors, normalization, and the choice between schoolbook and
+// Newton division.
+#include <cassert>
+
+#include "LimbDivide.h"
+
+namespace quorvel::kernels {
+namespace {
+
+enum class DivideMethod { kBySize, kSchoolbook, kNewton };
+
+QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method) {
+    const std::size_t na = TrimmedSize(a.data(), a.size());
+    const std::size_t n = TrimmedSize(b.data(), b.size());
+    assert(n > 0);
+    QuotientRemainder result;
+    if (Compare(a.data(), na, b.data(), n) < 0) {
+        result.remainder.assign(a.begin(), a.begin() + na);
+        return result;
+    }
+    if (n == 1) {
+        result.quotient.resize(na);
+        Limb rem = DivideSmall(result.quotient.data(), a.data(), na, b[0]);
+        Trim(result.quotient);
+        if (rem != 0) result.remainder.push_back(rem);
+        return result;
+    }
+    // Normalize: scaling both by f puts the divisor's top limb at kBase / 2 or above and keeps
+    // the quotient. With the extra limb, the top n limbs of u stay below v.
+    const Limb f = kBase / (b[n - 1] + 1);
+    LimbVector v(n), u(na + 1);
+    [[maybe_unused]] Limb vCarry = MultiplySmall(v.data(), b.data(), n, f);
+    assert(vCarry == 0);
+    u[na] = MultiplySmall(u.data(), a.data(), na, f);
+
+    const std::size_t m = u.size() - n;
+    const bool newton = n >= 3 && (method == DivideMethod::kNewton ||
+                                   (method == DivideMethod::kBySize &&
+                                    m >= kNewtonDivideThreshold && n >= kNewtonDivideThreshold));
+    result.quotient.resize(m);
+    if (newton)
+        DivideNormalizedNewton(result.quotient.data(), u.data(), u.size(), v.data(), n);
+    else
+        DivideNormalizedSchoolbook(result.quotient.data(), u.data(), u.size(), v.data(), n);
+    Trim(result.quotient);
+    u.resize(n);
+    [[maybe_unused]] Limb rem = DivideSmall(u.data(), u.data(), n, f);
+    assert(rem == 0);
+    Trim(u);
+    result.remainder = std::move(u);
+    return result;
+}
+
+}  // namespace
+
+QuotientRemainder DivideWithRemainder(LimbSpan a, LimbSpan b) {
+    return Divide(a, b, DivideMethod::kBySize);
+}
+QuotientRemainder DivideSchoolbook(LimbSpan a, LimbSpan b) {
+    return Divide(a, b, DivideMethod::kSchoolbook);
+}
+QuotientRemainder DivideNewton(LimbSpan a, LimbSpan b) {
+    return Divide(a, b, DivideMethod::kNewton);
+}
+
+}  // namespace quorvel::kernels

@@ -1,0 +1,39 @@
+#pragma once
+// Division of limb arrays. DivideWithRemainder chooses the algorithm: schoolbook (Knuth's
+// algorithm D) while the quotient or the divisor is short, so the cost stays at quotient
+// length times divisor length; blocks from a Newton reciprocal on top of the fast product
+// when both are long. Both end with an exact correction, so the quotient is the floor.
+
+#include <cstddef>
+
+#include "Limbs.h"
+
+namespace quorvel::kernels {
+
+// Both quotient and divisor must have at least this many limbs for the Newton path.
+inline constexpr std::size_t kNewtonDivideThreshold = 60;
+// Reciprocals of at most this many limbs come straight from the schoolbook division.
+inline constexpr std::size_t kReciprocalBaseLimbs = 60;
+
+struct QuotientRemainder {
+    LimbVector quotient;   // trimmed
+    LimbVector remainder;  // trimmed
+};
+
+// a = quotient * b + remainder with remainder < b. b must not be zero.
+QuotientRemainder DivideWithRemainder(LimbSpan a, LimbSpan b);
+
+// Forced algorithms, same contract as DivideWithRemainder.
+QuotientRemainder DivideSchoolbook(LimbSpan a, LimbSpan b);
+QuotientRemainder DivideNewton(LimbSpan a, LimbSpan b);
+
+// The working routines below take a normalized divisor v: n >= 2 limbs, v[n-1] >= kBase / 2.
+// u has nu >= n limbs and its top n limbs are below v, so the quotient has nu - n limbs.
+// They write the quotient to q[0..nu-n) and leave the remainder in u[0..n), zeros above.
+void DivideNormalizedSchoolbook(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t n);
+void DivideNormalizedNewton(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t n);
+
+// For a normalized d of n limbs: V with |V - kBase^(2n) / d| <= 3, as n + 1 limbs.
+LimbVector Reciprocal(const Limb* d, std::size_t n);
+
+}  // namespace quorvel::kernels

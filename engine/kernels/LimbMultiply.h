@@ -1,0 +1,35 @@
+#pragma once
+// Products of limb arrays. Multiply picks the algorithm by the length of the shorter operand;
+// the others are exposed so tests can run each algorithm on the same operands.
+
+#include <cstddef>
+
+#include "Limbs.h"
+
+namespace quorvel::kernels {
+
+// Shorter operand (in limbs) from which each algorithm takes over; chosen by measurement
+// (bench/kernels).
+inline constexpr std::size_t kKaratsubaThreshold = 40;
+inline constexpr std::size_t kNttThreshold = 1000;
+
+// r[0..na+nb) = a * b for any lengths (zero included). r must not overlap a or b.
+void Multiply(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);
+LimbVector Multiply(LimbSpan a, LimbSpan b);  // trimmed product
+
+// The same product, each by one algorithm only (Karatsuba recurses down to the schoolbook
+// below kKaratsubaThreshold; the transform works on any lengths).
+void MultiplySchoolbook(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);
+void MultiplyKaratsuba(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);
+void MultiplyNtt(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);
+
+// Smallest transform length >= n (a power of two); the lengths MultiplyCyclic accepts.
+std::size_t NttLength(std::size_t n);
+
+// r[0..len) = a * b mod (kBase^len - 1), len = NttLength(len). Either operand may be longer
+// than len (it is folded). The result may come out as kBase^len - 1 (all limbs 999999999)
+// for a product that is 0 modulo kBase^len - 1.
+void MultiplyCyclic(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
+                    std::size_t nb);
+
+}  // namespace quorvel::kernels

@@ -1,0 +1,110 @@
+// Digit text <-> base 10^9 limbs. Both directions are on every fast path, so they work on
+// eight characters at a time: a SWAR parse on the way in, a two-digit table on the way out.
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstring>
+
+#include "Limbs.h"
+
+namespace quorvel::kernels {
+namespace {
+
+constexpr std::uint64_t kZeroChars = 0x3030303030303030ULL;
+
+std::uint64_t Load8(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;
+}
+
+// Value of eight digit characters; the first character is the most significant digit.
+Limb Parse8(const char* p) {
+    std::uint64_t x = Load8(p) - kZeroChars;
+    x = ((x & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    x = ((x & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    x = ((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    return static_cast<Limb>(x);
+}
+
+Limb ParseShort(const char* p, std::size_t n) {
+    Limb v = 0;
+    for (std::size_t k = 0; k < n; ++k) v = v * 10 + static_cast<Limb>(p[k] - '0');
+    return v;
+}
+
+std::size_t LeadingZeroChars(std::string_view s) {
+    std::size_t k = 0;
+    while (k + 8 <= s.size() && Load8(s.data() + k) == kZeroChars) k += 8;
+    while (k < s.size() && s[k] == '0') ++k;
+    return k;
+}
+
+constexpr std::array<char, 200> MakePairs() {
+    std::array<char, 200> t{};
+    for (int v = 0; v < 100; ++v) {
+        t[2 * v] = static_cast<char>('0' + v / 10);
+        t[2 * v + 1] = static_cast<char>('0' + v % 10);
+    }
+    return t;
+}
+constexpr std::array<char, 200> kPairs = MakePairs();
+
+void Write4(char* out, Limb v) {
+    std::memcpy(out, &kPairs[2 * (v / 100)], 2);
+    std::memcpy(out + 2, &kPairs[2 * (v % 100)], 2);
+}
+
+// Writes v < 10^9 as exactly nine digits.
+void Write9(char* out, Limb v) {
+    Limb high = v / 100000000;
+    Limb rest = v % 100000000;
+    out[0] = static_cast<char>('0' + high);
+    Write4(out + 1, rest / 10000);
+    Write4(out + 5, rest % 10000);
+}
+
+}  // namespace
+
+LimbVector ToLimbs(std::string_view digits) {
+    assert(std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    digits.remove_prefix(LeadingZeroChars(digits));
+    const std::size_t len = digits.size();
+    LimbVector limbs((len + kLimbDigits - 1) / kLimbDigits);
+    const char* end = digits.data() + len;
+    std::size_t k = 0;
+    for (; (k + 1) * kLimbDigits <= len; ++k) {
+        const char* p = end - (k + 1) * kLimbDigits;
+        limbs[k] = static_cast<Limb>(p[0] - '0') * 100000000 + Parse8(p + 1);
+    }
+    if (k < limbs.size()) limbs[k] = ParseShort(digits.data(), len - k * kLimbDigits);
+    return limbs;
+}
+
+LimbVector ToLimbs(std::string_view digits, std::size_t zeros) {
+    LimbVector plain = ToLimbs(digits);
+    if (plain.empty() || zeros == 0) return plain;
+    Limb factor = 1;
+    for (std::size_t k = 0; k < zeros % kLimbDigits; ++k) factor *= 10;
+    const std::size_t zeroLimbs = zeros / kLimbDigits;
+    LimbVector scaled(zeroLimbs + plain.size() + 1, 0);
+    scaled.back() = MultiplySmall(scaled.data() + zeroLimbs, plain.data(), plain.size(), factor);
+    Trim(scaled);
+    return scaled;
+}
+
+std::string ToText(LimbSpan limbs) {
+    std::size_t n = TrimmedSize(limbs.data(), limbs.size());
+    if (n == 0) return "0";
+    char top[kLimbDigits];
+    Write9(top, limbs[n - 1]);
+    std::size_t topLen = kLimbDigits;
+    while (top[kLimbDigits - topLen] == '0') --topLen;
+    std::string text(topLen + (n - 1) * kLimbDigits, '0');
+    std::memcpy(text.data(), top + kLimbDigits - topLen, topLen);
+    char* out = text.data() + topLen;
+    for (std::size_t k = n - 1; k-- > 0; out += kLimbDigits) Write9(out, limbs[k]);
+    return text;
+}
+
+}  // namespace quorvel::kernels

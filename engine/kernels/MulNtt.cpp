@@ -1,0 +1,211 @@
+// Product by number-theoretic transforms modulo three primes below 2^30, joined by the
+// Chinese remainder theorem. A coefficient of the limb convolution is below n * 10^18, and
+// the three primes multiply to about 7.9e25, so every coefficient is exact for operands of up
+// to 7.9e7 limbs; the transform length of 2^23 is the tighter limit.
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+#include "LimbMultiply.h"
+#include "NttPrime.h"
+
+namespace quorvel::kernels {
+namespace {
+
+using Prime0 = ntt::Prime<998244353, 3>;  // 119 * 2^23 + 1
+using Prime1 = ntt::Prime<469762049, 3>;  // 7 * 2^26 + 1
+using Prime2 = ntt::Prime<167772161, 3>;  // 5 * 2^25 + 1
+constexpr std::size_t kMaxLength = std::size_t{1} << 23;
+
+using Residue = std::uint32_t;
+using ResidueVector = std::vector<Residue>;
+
+// Twiddles of every stage in one table: roots[m + j] = w^j for the root w of order 2m, in
+// Montgomery form, for all m < length. Kept for the next product of the same length or less.
+template <class Pr>
+const Residue* Roots(std::size_t length) {
+    thread_local ResidueVector roots;
+    if (roots.size() >= length) return roots.data();
+    roots.assign(std::max<std::size_t>(length, 2), 0);
+    roots[1] = Pr::ToMontgomery(1);
+    for (std::size_t m = 2; m < length; m *= 2) {
+        // Even powers repeat the stage below; odd ones are the even one times w.
+        const Residue w = Pr::Power(Pr::ToMontgomery(Pr::kGenerator), (Pr::kP - 1) / (2 * m));
+        for (std::size_t i = 0; i < m / 2; ++i) {
+            roots[m + 2 * i] = roots[m / 2 + i];
+            roots[m + 2 * i + 1] = Pr::Canonical(Pr::Mul(roots[m / 2 + i], w));
+        }
+    }
+    return roots.data();
+}
+
+// Decimation in frequency: natural order in, bit-reversed order out; values stay in [0, 2P).
+template <class Pr>
+void Forward(Residue* a, std::size_t length, const Residue* roots) {
+    for (std::size_t m = length / 2; m >= 2; m /= 2) {
+        for (std::size_t s = 0; s < length; s += 2 * m) {
+            Residue* x = a + s;
+            Residue* y = a + s + m;
+            const Residue* w = roots + m;
+            for (std::size_t j = 0; j < m; ++j) {
+                Residue u = x[j] + y[j];
+                Residue v = x[j] - y[j] + Pr::kTwoP;
+                x[j] = u >= Pr::kTwoP ? u - Pr::kTwoP : u;
+                y[j] = Pr::Mul(v, w[j]);
+            }
+        }
+    }
+    for (std::size_t s = 0; s + 1 < length; s += 2) {
+        Residue u = a[s] + a[s + 1];
+        Residue v = a[s] - a[s + 1] + Pr::kTwoP;
+        a[s] = u >= Pr::kTwoP ? u - Pr::kTwoP : u;
+        a[s + 1] = v >= Pr::kTwoP ? v - Pr::kTwoP : v;
+    }
+}
+
+// Decimation in time with inverse roots: bit-reversed order in, natural order out, scaled by
+// the length. The inverse root w^-j is -w^(m-j), so the forward table serves read backwards.
+template <class Pr>
+void Inverse(Residue* a, std::size_t length, const Residue* roots) {
+    for (std::size_t s = 0; s + 1 < length; s += 2) {
+        Residue u = a[s] + a[s + 1];
+        Residue v = a[s] - a[s + 1] + Pr::kTwoP;
+        a[s] = u >= Pr::kTwoP ? u - Pr::kTwoP : u;
+        a[s + 1] = v >= Pr::kTwoP ? v - Pr::kTwoP : v;
+    }
+    for (std::size_t m = 2; m < length; m *= 2) {
+        for (std::size_t s = 0; s < length; s += 2 * m) {
+            Residue* x = a + s;
+            Residue* y = a + s + m;
+            const Residue* w = roots + 2 * m;  // w[-j] = w^(m-j)
+            Residue u = x[0] + y[0];
+            Residue v = x[0] - y[0] + Pr::kTwoP;
+            x[0] = u >= Pr::kTwoP ? u - Pr::kTwoP : u;
+            y[0] = v >= Pr::kTwoP ? v - Pr::kTwoP : v;
+            for (std::size_t j = 1; j < m; ++j) {
+                Residue t = Pr::Mul(y[j], w[-static_cast<std::ptrdiff_t>(j)]);
+                Residue sum = x[j] + t;
+                Residue diff = x[j] - t + Pr::kTwoP;
+                x[j] = diff >= Pr::kTwoP ? diff - Pr::kTwoP : diff;
+                y[j] = sum >= Pr::kTwoP ? sum - Pr::kTwoP : sum;
+            }
+        }
+    }
+}
+
+// f[0..length) = a folded modulo x^length - 1, reduced modulo P.
+template <class Pr>
+void LoadResidues(Residue* f, std::size_t length, const Limb* a, std::size_t n) {
+    const std::size_t first = std::min(n, length);
+    for (std::size_t k = 0; k < first; ++k) f[k] = a[k] % Pr::kP;
+    std::fill(f + first, f + length, 0);
+    for (std::size_t k = length; k < n; ++k) {
+        Residue v = f[k % length] + a[k] % Pr::kP;
+        f[k % length] = v >= Pr::kP ? v - Pr::kP : v;
+    }
+}
+
+// result[0..length) = cyclic convolution of a and b modulo P, canonical. `spare` is a buffer
+// of length residues (unused when squaring).
+template <class Pr>
+void CyclicConvolution(Residue* result, Residue* spare, std::size_t length, const Limb* a,
+                       std::size_t na, const Limb* b, std::size_t nb) {
+    const Residue* roots = Roots<Pr>(length);
+    LoadResidues<Pr>(result, length, a, na);
+    Forward<Pr>(result, length, roots);
+    const bool squaring = a == b && na == nb;
+    const Residue* other = result;
+    if (!squaring) {
+        LoadResidues<Pr>(spare, length, b, nb);
+        Forward<Pr>(spare, length, roots);
+        other = spare;
+    }
+    for (std::size_t k = 0; k < length; ++k) result[k] = Pr::Mul(result[k], other[k]);
+    Inverse<Pr>(result, length, roots);
+    // The pointwise product left a factor R^-1 and the inverse a factor length: undo both.
+    const Residue lengthInverse = Pr::Power(Pr::ToMontgomery(static_cast<Residue>(length)),
+                                            Pr::kP - 2);                   // length^-1 * R
+    const Residue scale = Pr::Canonical(Pr::Mul(lengthInverse, Pr::kR2));  // length^-1 * R^2
+    for (std::size_t k = 0; k < length; ++k) result[k] = Pr::Canonical(Pr::Mul(result[k], scale));
+}
+
+// Constants of Garner's form x = r0 + P0*t1 + P0*P1*t2.
+constexpr Residue kInvP0ModP1 =  // P0^-1 * R mod P1
+    Prime1::Power(Prime1::ToMontgomery(Prime0::kP % Prime1::kP), Prime1::kP - 2);
+constexpr Residue kInvP0P1ModP2 = Prime2::Power(
+    Prime2::ToMontgomery(static_cast<Residue>(std::uint64_t{Prime0::kP} * Prime1::kP % Prime2::kP)),
+    Prime2::kP - 2);
+constexpr std::uint64_t kP0P1 = std::uint64_t{Prime0::kP} * Prime1::kP;
+constexpr std::uint64_t kP0P1High = kP0P1 / kBase, kP0P1Low = kP0P1 % kBase;
+
+// Joins the residues of coefficient k and adds it with the running carry into one limb.
+struct CarryJoin {
+    std::uint64_t carry = 0;
+    Limb Next(Residue r0, Residue r1, Residue r2) {
+        Residue t1 = Prime1::Canonical(Prime1::Mul(r1 + Prime1::kP - r0 % Prime1::kP, kInvP0ModP1));
+        std::uint64_t v = r0 + std::uint64_t{Prime0::kP} * t1;
+        Residue t2 = Prime2::Canonical(
+            Prime2::Mul(r2 + Prime2::kP - static_cast<Residue>(v % Prime2::kP), kInvP0P1ModP2));
+        std::uint64_t u = v + kP0P1Low * t2 + carry;
+        std::uint64_t high = u / kBase;
+        carry = high + kP0P1High * t2;
+        return static_cast<Limb>(u - high * kBase);
+    }
+};
+
+struct Convolution {
+    ResidueVector r0, r1, r2;
+    Convolution(std::size_t length, const Limb* a, std::size_t na, const Limb* b, std::size_t nb)
+        : r0(length), r1(length), r2(length) {
+        // A coefficient sums at most `length` products of two folded limbs.
+        assert(static_cast<double>(length) * ((na + length - 1) / length) *
+                   ((nb + length - 1) / length) * 1e18 <
+               7.8e25);
+        CyclicConvolution<Prime0>(r0.data(), r1.data(), length, a, na, b, nb);
+        CyclicConvolution<Prime1>(r1.data(), r2.data(), length, a, na, b, nb);
+        ResidueVector spare(a == b && na == nb ? 0 : length);
+        CyclicConvolution<Prime2>(r2.data(), spare.data(), length, a, na, b, nb);
+    }
+};
+
+}  // namespace
+
+std::size_t NttLength(std::size_t n) {
+    std::size_t length = 2;
+    while (length < n) length *= 2;
+    return length;
+}
+
+void MultiplyNtt(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb) {
+    if (na == 0 || nb == 0) {
+        std::fill(r, r + na + nb, 0);
+        return;
+    }
+    const std::size_t coefficients = na + nb - 1;
+    const std::size_t length = NttLength(coefficients);
+    assert(length <= kMaxLength);
+    Convolution c(length, a, na, b, nb);
+    CarryJoin join;
+    for (std::size_t k = 0; k < coefficients; ++k) r[k] = join.Next(c.r0[k], c.r1[k], c.r2[k]);
+    assert(join.carry < kBase);
+    r[coefficients] = static_cast<Limb>(join.carry);
+}
+
+void MultiplyCyclic(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
+                    std::size_t nb) {
+    assert(len == NttLength(len) && len <= kMaxLength);
+    Convolution c(len, a, na, b, nb);
+    CarryJoin join;
+    for (std::size_t k = 0; k < len; ++k) r[k] = join.Next(c.r0[k], c.r1[k], c.r2[k]);
+    // kBase^len is 1 modulo kBase^len - 1: the carry out of the top comes in at the bottom.
+    std::uint64_t carry = join.carry;
+    while (carry != 0) {
+        for (std::size_t k = 0; k < len && carry != 0; ++k) {
+            std::uint64_t v = r[k] + carry;
+            carry = v / kBase;
+            r[k] = static_cast<Limb>(v - carry * kBase);
+        }
+    }
+}
+
+}  // namespace quorvel::kernels
