@@ -22,6 +22,62 @@ void Decrement(Limb* a, std::size_t n) {
     assert(borrow == 0);
 }
 
+// r[0..len) = a mod (kBase^len - 1): the limbs above len wrap around to the bottom.
+void Fold(Limb* r, std::size_t len, const Limb* a, std::size_t n) {
+    const std::size_t first = std::min(n, len);
+    std::copy(a, a + first, r);
+    std::fill(r + first, r + len, 0);
+    for (std::size_t off = len; off < n; off += len) {
+        Limb carry = AddInto(r, len, a + off, std::min(len, n - off));
+        const Limb one = 1;
+        while (carry) carry = AddInto(r, len, &one, 1);
+    }
+}
+
+// Transform length of a cyclic product that still pins down a difference below
+// kBase^bound, or 0 when it would be no shorter than the full product of na by nb limbs.
+std::size_t CyclicLength(std::size_t bound, std::size_t na, std::size_t nb) {
+    if (std::min(na, nb) < kNttThreshold) return 0;
+    const std::size_t len = NttLength(bound + 1);
+    return len < NttLength(na + nb - 1) ? len : 0;
+}
+
+// X = c - a * b for a difference known to satisfy |X| < kBase^bound: writes |X| to
+// x[0..bound) and returns whether X < 0. The product is taken modulo kBase^len - 1 when that
+// needs a shorter transform: a residue below kBase^(len-1) is X itself, one above it is X +
+// kBase^len - 1.
+bool SmallDifference(Limb* x, std::size_t bound, const Limb* c, std::size_t nc, const Limb* a,
+                     std::size_t na, const Limb* b, std::size_t nb) {
+    bool negative;
+    LimbVector r;
+    if (const std::size_t len = CyclicLength(bound, na, nb); len != 0) {
+        LimbVector product(len);
+        MultiplyCyclic(product.data(), len, a, na, b, nb);
+        r.resize(len);
+        Fold(r.data(), len, c, nc);
+        if (SubtractFrom(r.data(), len, product.data(), len) != 0) Decrement(r.data(), len);
+        negative = r[len - 1] != 0;
+        if (negative)
+            for (Limb& limb : r) limb = kBase - 1 - limb;
+    } else {
+        r.resize(std::max(na + nb, nc) + 1, 0);
+        Multiply(r.data(), a, na, b, nb);
+        negative = Compare(r.data(), r.size(), c, nc) > 0;
+        if (negative) {
+            SubtractFrom(r.data(), r.size(), c, nc);
+        } else {
+            LimbVector product = std::move(r);
+            r.assign(c, c + nc);
+            r.resize(product.size(), 0);
+            SubtractFrom(r.data(), r.size(), product.data(), product.size());
+        }
+    }
+    assert(TrimmedSize(r.data(), r.size()) <= bound);
+    r.resize(std::max(r.size(), bound), 0);
+    std::copy(r.begin(), r.begin() + bound, x);
+    return negative;
+}
+
 // Divides the window w (n + k limbs, below v * kBase^k) by v into q[0..k), leaving the
 // remainder in w[0..n). V is the reciprocal of v's top vLen limbs, vLen >= min(n, k + 1).
 void DivideBlock(Limb* q, Limb* w, std::size_t k, const Limb* v, std::size_t n, const LimbVector& V,
@@ -38,18 +94,28 @@ void DivideBlock(Limb* q, Limb* w, std::size_t k, const Limb* v, std::size_t n, 
         std::copy(qEstimate, qEstimate + k, q);
     }
 
-    // Exact correction: product = q * v, lowered until it fits under w, then w -= product.
-    LimbVector product(n + k);
-    Multiply(product.data(), q, k, v, n);
-    while (Compare(product.data(), n + k, w, n + k) > 0) {
-        Decrement(q, k);
-        SubtractFrom(product.data(), n + k, v, n);
+    // Exact correction: the estimate is a few units off, so w - q * v is below v in size.
+    LimbVector x(n + 1);
+    if (SmallDifference(x.data(), n + 1, w, n + k, q, k, v, n)) {
+        // Negative: raise the difference by v until it is no longer below zero.
+        for (;;) {
+            Decrement(q, k);
+            if (Compare(x.data(), n + 1, v, n) <= 0) {
+                LimbVector rest(v, v + n);
+                rest.push_back(0);
+                SubtractFrom(rest.data(), n + 1, x.data(), n + 1);
+                x = std::move(rest);
+                break;
+            }
+            SubtractFrom(x.data(), n + 1, v, n);
+        }
     }
-    SubtractFrom(w, n + k, product.data(), n + k);
-    while (Compare(w, n + k, v, n) >= 0) {
+    while (Compare(x.data(), n + 1, v, n) >= 0) {
         Increment(q, k);
-        SubtractFrom(w, n + k, v, n);
+        SubtractFrom(x.data(), n + 1, v, n);
     }
+    std::copy(x.begin(), x.begin() + n, w);
+    std::fill(w + n, w + n + k, 0);
 }
 
 }  // namespace
@@ -70,22 +136,17 @@ LimbVector Reciprocal(const Limb* d, std::size_t n) {
     const std::size_t h = (n + 4) / 2;
     const LimbVector vh = Reciprocal(d + (n - h), h);  // h + 1 limbs
 
-    LimbVector e(n + h + 1);  // first d * vh, then |E|
-    Multiply(e.data(), d, n, vh.data(), vh.size());
-    const bool negative = e[n + h] != 0;
-    if (negative) {
-        e[n + h] -= 1;  // |E| = d * vh - B^(n+h)
-    } else {
-        // |E| = B^(n+h) - d * vh: complement of the n + h limbs, plus one.
-        for (std::size_t k = 0; k < n + h; ++k) e[k] = kBase - 1 - e[k];
-        Increment(e.data(), n + h);
-    }
-    // |E| < 5 * B^n, so limbs above n hold at most a few units; drop the h - 2 lowest limbs.
+    // |E| < 5 * B^n: the error of vh and the cut-off low part of d each give a few units.
+    const std::size_t eLen = n + 2;
+    LimbVector power(n + h + 1, 0);
+    power[n + h] = 1;
+    LimbVector e(eLen);
+    const bool negative =
+        SmallDifference(e.data(), eLen, power.data(), power.size(), d, n, vh.data(), vh.size());
+    // Only the top of E reaches the result: drop its h - 2 lowest limbs.
     const std::size_t dropped = h - 2;
-    const std::size_t eLen = n + 2 - dropped;
-    assert(TrimmedSize(e.data(), e.size()) <= n + 2);
-    LimbVector correction(vh.size() + eLen);
-    Multiply(correction.data(), vh.data(), vh.size(), e.data() + dropped, eLen);
+    LimbVector correction(vh.size() + eLen - dropped);
+    Multiply(correction.data(), vh.data(), vh.size(), e.data() + dropped, eLen - dropped);
     const std::size_t shift = h + 2;  // 2h - dropped
     const Limb* corr = correction.data() + shift;
     const std::size_t corrLen = TrimmedSize(corr, correction.size() - shift);

@@ -10,7 +10,7 @@ namespace quorvel::kernels {
 
 // Shorter operand (in limbs) from which each algorithm takes over; chosen by measurement
 // (bench/kernels).
-inline constexpr std::size_t kKaratsubaThreshold = 40;
+inline constexpr std::size_t kKaratsubaThreshold = 150;
 inline constexpr std::size_t kNttThreshold = 1000;
 
 // r[0..na+nb) = a * b for any lengths (zero included). r must not overlap a or b.

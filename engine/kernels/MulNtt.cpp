@@ -7,91 +7,16 @@
 #include <vector>
 
 #include "LimbMultiply.h"
-#include "NttPrime.h"
+#include "NttTransforms.h"
 
 namespace quorvel::kernels {
 namespace {
 
-using Prime0 = ntt::Prime<998244353, 3>;  // 119 * 2^23 + 1
-using Prime1 = ntt::Prime<469762049, 3>;  // 7 * 2^26 + 1
-using Prime2 = ntt::Prime<167772161, 3>;  // 5 * 2^25 + 1
-constexpr std::size_t kMaxLength = std::size_t{1} << 23;
-
-using Residue = std::uint32_t;
+using ntt::Prime0;
+using ntt::Prime1;
+using ntt::Prime2;
+using ntt::Residue;
 using ResidueVector = std::vector<Residue>;
-
-// Twiddles of every stage in one table: roots[m + j] = w^j for the root w of order 2m, in
-// Montgomery form, for all m < length. Kept for the next product of the same length or less.
-template <class Pr>
-const Residue* Roots(std::size_t length) {
-    thread_local ResidueVector roots;
-    if (roots.size() >= length) return roots.data();
-    roots.assign(std::max<std::size_t>(length, 2), 0);
-    roots[1] = Pr::ToMontgomery(1);
-    for (std::size_t m = 2; m < length; m *= 2) {
-        // Even powers repeat the stage below; odd ones are the even one times w.
-        const Residue w = Pr::Power(Pr::ToMontgomery(Pr::kGenerator), (Pr::kP - 1) / (2 * m));
-        for (std::size_t i = 0; i < m / 2; ++i) {
-            roots[m + 2 * i] = roots[m / 2 + i];
-            roots[m + 2 * i + 1] = Pr::Canonical(Pr::Mul(roots[m / 2 + i], w));
-        }
-    }
-    return roots.data();
-}
-
-// Decimation in frequency: natural order in, bit-reversed order out; values stay in [0, 2P).
-template <class Pr>
-void Forward(Residue* a, std::size_t length, const Residue* roots) {
-    for (std::size_t m = length / 2; m >= 2; m /= 2) {
-        for (std::size_t s = 0; s < length; s += 2 * m) {
-            Residue* x = a + s;
-            Residue* y = a + s + m;
-            const Residue* w = roots + m;
-            for (std::size_t j = 0; j < m; ++j) {
-                Residue u = x[j] + y[j];
-                Residue v = x[j] - y[j] + Pr::kTwoP;
-                x[j] = u >= Pr::kTwoP ? u - Pr::kTwoP : u;
-                y[j] = Pr::Mul(v, w[j]);
-            }
-        }
-    }
-    for (std::size_t s = 0; s + 1 < length; s += 2) {
-        Residue u = a[s] + a[s + 1];
-        Residue v = a[s] - a[s + 1] + Pr::kTwoP;
-        a[s] = u >= Pr::kTwoP ? u - Pr::kTwoP : u;
-        a[s + 1] = v >= Pr::kTwoP ? v - Pr::kTwoP : v;
-    }
-}
-
-// Decimation in time with inverse roots: bit-reversed order in, natural order out, scaled by
-// the length. The inverse root w^-j is -w^(m-j), so the forward table serves read backwards.
-template <class Pr>
-void Inverse(Residue* a, std::size_t length, const Residue* roots) {
-    for (std::size_t s = 0; s + 1 < length; s += 2) {
-        Residue u = a[s] + a[s + 1];
-        Residue v = a[s] - a[s + 1] + Pr::kTwoP;
-        a[s] = u >= Pr::kTwoP ? u - Pr::kTwoP : u;
-        a[s + 1] = v >= Pr::kTwoP ? v - Pr::kTwoP : v;
-    }
-    for (std::size_t m = 2; m < length; m *= 2) {
-        for (std::size_t s = 0; s < length; s += 2 * m) {
-            Residue* x = a + s;
-            Residue* y = a + s + m;
-            const Residue* w = roots + 2 * m;  // w[-j] = w^(m-j)
-            Residue u = x[0] + y[0];
-            Residue v = x[0] - y[0] + Pr::kTwoP;
-            x[0] = u >= Pr::kTwoP ? u - Pr::kTwoP : u;
-            y[0] = v >= Pr::kTwoP ? v - Pr::kTwoP : v;
-            for (std::size_t j = 1; j < m; ++j) {
-                Residue t = Pr::Mul(y[j], w[-static_cast<std::ptrdiff_t>(j)]);
-                Residue sum = x[j] + t;
-                Residue diff = x[j] - t + Pr::kTwoP;
-                x[j] = diff >= Pr::kTwoP ? diff - Pr::kTwoP : diff;
-                y[j] = sum >= Pr::kTwoP ? sum - Pr::kTwoP : sum;
-            }
-        }
-    }
-}
 
 // f[0..length) = a folded modulo x^length - 1, reduced modulo P.
 template <class Pr>
@@ -110,23 +35,17 @@ void LoadResidues(Residue* f, std::size_t length, const Limb* a, std::size_t n) 
 template <class Pr>
 void CyclicConvolution(Residue* result, Residue* spare, std::size_t length, const Limb* a,
                        std::size_t na, const Limb* b, std::size_t nb) {
-    const Residue* roots = Roots<Pr>(length);
     LoadResidues<Pr>(result, length, a, na);
-    Forward<Pr>(result, length, roots);
+    ntt::Forward<Pr>(result, length);
     const bool squaring = a == b && na == nb;
     const Residue* other = result;
     if (!squaring) {
         LoadResidues<Pr>(spare, length, b, nb);
-        Forward<Pr>(spare, length, roots);
+        ntt::Forward<Pr>(spare, length);
         other = spare;
     }
-    for (std::size_t k = 0; k < length; ++k) result[k] = Pr::Mul(result[k], other[k]);
-    Inverse<Pr>(result, length, roots);
-    // The pointwise product left a factor R^-1 and the inverse a factor length: undo both.
-    const Residue lengthInverse = Pr::Power(Pr::ToMontgomery(static_cast<Residue>(length)),
-                                            Pr::kP - 2);                   // length^-1 * R
-    const Residue scale = Pr::Canonical(Pr::Mul(lengthInverse, Pr::kR2));  // length^-1 * R^2
-    for (std::size_t k = 0; k < length; ++k) result[k] = Pr::Canonical(Pr::Mul(result[k], scale));
+    ntt::PointwiseMultiply<Pr>(result, other, length);
+    ntt::Inverse<Pr>(result, length);
 }
 
 // Constants of Garner's form x = r0 + P0*t1 + P0*P1*t2.
@@ -183,7 +102,7 @@ void MultiplyNtt(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::siz
     }
     const std::size_t coefficients = na + nb - 1;
     const std::size_t length = NttLength(coefficients);
-    assert(length <= kMaxLength);
+    assert(length <= ntt::kMaxLength);
     Convolution c(length, a, na, b, nb);
     CarryJoin join;
     for (std::size_t k = 0; k < coefficients; ++k) r[k] = join.Next(c.r0[k], c.r1[k], c.r2[k]);
@@ -193,7 +112,7 @@ void MultiplyNtt(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::siz
 
 void MultiplyCyclic(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
                     std::size_t nb) {
-    assert(len == NttLength(len) && len <= kMaxLength);
+    assert(len == NttLength(len) && len <= ntt::kMaxLength);
     Convolution c(len, a, na, b, nb);
     CarryJoin join;
     for (std::size_t k = 0; k < len; ++k) r[k] = join.Next(c.r0[k], c.r1[k], c.r2[k]);

@@ -2,9 +2,12 @@
 // Arithmetic modulo one transform prime P < 2^30 in Montgomery form (R = 2^32). Values are
 // kept lazily in [0, 2P): sums need one conditional subtraction, and 4P still fits in 32 bits.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace quorvel::kernels::ntt {
+
+using Residue = std::uint32_t;
 
 template <std::uint32_t P, std::uint32_t Generator>
 struct Prime {
@@ -49,5 +52,11 @@ struct Prime {
         return result;
     }
 };
+
+// The three primes of the product; 3 generates the multiplicative group of each.
+using Prime0 = Prime<998244353, 3>;  // 119 * 2^23 + 1
+using Prime1 = Prime<469762049, 3>;  // 7 * 2^26 + 1
+using Prime2 = Prime<167772161, 3>;  // 5 * 2^25 + 1
+inline constexpr std::size_t kMaxLength = std::size_t{1} << 23;
 
 }  // namespace quorvel::kernels::ntt
