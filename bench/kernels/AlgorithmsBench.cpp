@@ -8,6 +8,7 @@
 #include "LimbDivide.h"
 #include "LimbMultiply.h"
 #include "Limbs.h"
+#include "NttTransforms.h"
 
 namespace {
 
@@ -32,6 +33,14 @@ void BM_LimbsMultiply(benchmark::State& state) {
     }
 }
 
+// The transform product on the portable instruction set, as on a processor without AVX2.
+void BM_LimbsMultiplyNttPortable(benchmark::State& state) {
+    const ntt::Instructions saved = ntt::ActiveInstructions();
+    ntt::UseInstructions(ntt::Instructions::kPortable);
+    BM_LimbsMultiply<MultiplyNtt>(state);
+    ntt::UseInstructions(saved);
+}
+
 template <QuotientRemainder (*Algorithm)(LimbSpan, LimbSpan)>
 void BM_LimbsDivide(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));  // divisor limbs
@@ -49,14 +58,15 @@ void MultiplySizes(benchmark::internal::Benchmark* b) {
 
 void DivideShapes(benchmark::internal::Benchmark* b) {
     for (std::int64_t n : {20, 40, 60, 80, 120, 250, 500, 1000, 2000}) b->Args({n, n});
-    for (std::int64_t m : {20, 40, 60, 80, 120, 250}) b->Args({10'000, m});
-    for (std::int64_t n : {20, 40, 60, 80, 120}) b->Args({n, 10'000});
+    for (std::int64_t m : {2, 4, 8, 12, 16, 20, 40, 60, 80, 120, 250}) b->Args({10'000, m});
+    for (std::int64_t n : {3, 4, 8, 12, 16, 20, 40, 60, 80, 120}) b->Args({n, 10'000});
     b->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_LimbsMultiply<MultiplySchoolbook>)->Apply(MultiplySizes);
 BENCHMARK(BM_LimbsMultiply<MultiplyKaratsuba>)->Apply(MultiplySizes);
 BENCHMARK(BM_LimbsMultiply<MultiplyNtt>)->Apply(MultiplySizes);
+BENCHMARK(BM_LimbsMultiplyNttPortable)->Apply(MultiplySizes);
 BENCHMARK(BM_LimbsDivide<DivideSchoolbook>)->Apply(DivideShapes);
 BENCHMARK(BM_LimbsDivide<DivideNewton>)->Apply(DivideShapes);
 

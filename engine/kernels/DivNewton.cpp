@@ -37,7 +37,7 @@ void Fold(Limb* r, std::size_t len, const Limb* a, std::size_t n) {
 // Transform length of a cyclic product that still pins down a difference below
 // kBase^bound, or 0 when it would be no shorter than the full product of na by nb limbs.
 std::size_t CyclicLength(std::size_t bound, std::size_t na, std::size_t nb) {
-    if (std::min(na, nb) < kNttThreshold) return 0;
+    if (std::min(na, nb) < NttThreshold()) return 0;
     const std::size_t len = NttLength(bound + 1);
     return len < NttLength(na + nb - 1) ? len : 0;
 }

@@ -27,17 +27,26 @@ std::int64_t MultiplySubtract(Limb* u, const Limb* v, std::size_t n, std::uint64
     return std::int64_t{u[n]} - static_cast<std::int64_t>(highPrev) - borrow;
 }
 
+// num / d for num < 2^60 through a multiply with inverse = floor((2^64 - 1) / d), which gives
+// the quotient or one less; spares a hardware division per quotient limb.
+std::uint64_t QuotientOfTop(std::uint64_t num, std::uint64_t d, std::uint64_t inverse) {
+    __extension__ typedef unsigned __int128 Wide;
+    std::uint64_t q = static_cast<std::uint64_t>((static_cast<Wide>(num) * inverse) >> 64);
+    return num - q * d >= d ? q + 1 : q;
+}
+
 }  // namespace
 
 void DivideNormalizedSchoolbook(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t n) {
     assert(n >= 2 && nu >= n && v[n - 1] >= kBase / 2);
     assert(Compare(u + nu - n, n, v, n) < 0);
     const std::uint64_t vTop = v[n - 1], vNext = v[n - 2];
+    const std::uint64_t vTopInverse = ~std::uint64_t{0} / vTop;  // see QuotientOfTop
     for (std::size_t j = nu - n; j-- > 0;) {
         // D3: estimate qhat from the top two limbs, then refine with the third.
         Limb* window = u + j;  // n + 1 limbs, below v * kBase
         std::uint64_t num = std::uint64_t{window[n]} * kBase + window[n - 1];
-        std::uint64_t qhat = num / vTop;
+        std::uint64_t qhat = QuotientOfTop(num, vTop, vTopInverse);
         std::uint64_t rhat = num - qhat * vTop;
         while (qhat >= kBase || qhat * vNext > rhat * kBase + window[n - 2]) {
             --qhat;

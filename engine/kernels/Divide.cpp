@@ -9,7 +9,10 @@ namespace {
 
 enum class DivideMethod { kBySize, kSchoolbook, kNewton };
 
-QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method) {
+// With scaledRemainder the remainder is left multiplied by the normalizing factor, which is
+// enough to tell whether it is zero.
+QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method,
+                         bool scaledRemainder = false) {
     const std::size_t na = TrimmedSize(a.data(), a.size());
     const std::size_t n = TrimmedSize(b.data(), b.size());
     assert(n > 0);
@@ -35,8 +38,7 @@ QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method) {
 
     const std::size_t m = u.size() - n;
     const bool newton = n >= 3 && (method == DivideMethod::kNewton ||
-                                   (method == DivideMethod::kBySize &&
-                                    m >= kNewtonDivideThreshold && n >= kNewtonDivideThreshold));
+                                   (method == DivideMethod::kBySize && PrefersNewton(n, m)));
     result.quotient.resize(m);
     if (newton)
         DivideNormalizedNewton(result.quotient.data(), u.data(), u.size(), v.data(), n);
@@ -44,8 +46,10 @@ QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method) {
         DivideNormalizedSchoolbook(result.quotient.data(), u.data(), u.size(), v.data(), n);
     Trim(result.quotient);
     u.resize(n);
-    [[maybe_unused]] Limb rem = DivideSmall(u.data(), u.data(), n, f);
-    assert(rem == 0);
+    if (!scaledRemainder) {
+        [[maybe_unused]] Limb rem = DivideSmall(u.data(), u.data(), n, f);
+        assert(rem == 0);
+    }
     Trim(u);
     result.remainder = std::move(u);
     return result;
@@ -53,9 +57,20 @@ QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method) {
 
 }  // namespace
 
+bool PrefersNewton(std::size_t divisorLimbs, std::size_t quotientLimbs) {
+    return divisorLimbs >= kNewtonMinDivisorLimbs && quotientLimbs >= kNewtonMinQuotientLimbs &&
+           divisorLimbs * quotientLimbs >= kNewtonMinWork;
+}
+
 QuotientRemainder DivideWithRemainder(LimbSpan a, LimbSpan b) {
     return Divide(a, b, DivideMethod::kBySize);
 }
+LimbVector DivideQuotient(LimbSpan a, LimbSpan b, bool& exact) {
+    QuotientRemainder qr = Divide(a, b, DivideMethod::kBySize, true);
+    exact = qr.remainder.empty();
+    return std::move(qr.quotient);
+}
+
 QuotientRemainder DivideSchoolbook(LimbSpan a, LimbSpan b) {
     return Divide(a, b, DivideMethod::kSchoolbook);
 }

@@ -36,9 +36,7 @@ std::string DivideFast(std::string_view dividend, std::string_view divisor, std:
                        bool& exact) {
     const LimbVector d = ToLimbs(divisor);
     assert(!d.empty());
-    QuotientRemainder qr = DivideWithRemainder(ToLimbs(dividend, scale), d);
-    exact = qr.remainder.empty();
-    return ToText(qr.quotient);
+    return ToText(DivideQuotient(ToLimbs(dividend, scale), d, exact));
 }
 
 }  // namespace quorvel::kernels

@@ -80,22 +80,35 @@ Limb SubtractFrom(Limb* r, std::size_t nr, const Limb* b, std::size_t nb) {
 
 Limb MultiplySmall(Limb* r, const Limb* a, std::size_t n, Limb m, Limb carryIn) {
     assert(m < kBase && carryIn < kBase);
-    std::uint64_t carry = carryIn;
+    // The products split into limbs independently; only a 0/1 carry runs from limb to limb.
+    Limb high = carryIn;
+    Limb carry = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        std::uint64_t t = std::uint64_t{a[k]} * m + carry;
-        carry = t / kBase;
-        r[k] = static_cast<Limb>(t - carry * kBase);
+        const std::uint64_t t = std::uint64_t{a[k]} * m;
+        const Limb nextHigh = static_cast<Limb>(t / kBase);
+        Limb s = static_cast<Limb>(t - std::uint64_t{nextHigh} * kBase) + high + carry;
+        carry = s >= kBase;
+        r[k] = carry ? s - kBase : s;
+        high = nextHigh;
     }
-    return static_cast<Limb>(carry);
+    return high + carry;  // below kBase: the full product a * m + carryIn has n + 1 limbs
 }
 
 Limb DivideSmall(Limb* q, const Limb* a, std::size_t n, Limb d) {
     assert(d > 0 && d < kBase);
+    // Each step divides t = rem * kBase + a[k] < 2^60 by d through a multiply with
+    // floor((2^64 - 1) / d); the estimate is at most one too small.
+    __extension__ typedef unsigned __int128 Wide;
+    const std::uint64_t inverse = ~std::uint64_t{0} / d;
     std::uint64_t rem = 0;
     for (std::size_t k = n; k-- > 0;) {
-        std::uint64_t t = rem * kBase + a[k];
-        std::uint64_t digit = t / d;
+        const std::uint64_t t = rem * kBase + a[k];
+        std::uint64_t digit = static_cast<std::uint64_t>((static_cast<Wide>(t) * inverse) >> 64);
         rem = t - digit * d;
+        if (rem >= d) {
+            ++digit;
+            rem -= d;
+        }
         q[k] = static_cast<Limb>(digit);
     }
     return static_cast<Limb>(rem);

@@ -10,8 +10,15 @@
 
 namespace quorvel::kernels {
 
-// Both quotient and divisor must have at least this many limbs for the Newton path.
-inline constexpr std::size_t kNewtonDivideThreshold = 60;
+// The Newton path takes over when divisor and quotient both reach their minimum length (in
+// limbs) and their product reaches kNewtonMinWork: the schoolbook loop carries a borrow from
+// limb to limb, while the Newton blocks spend their time in the vectorized products.
+inline constexpr std::size_t kNewtonMinDivisorLimbs = 16;
+inline constexpr std::size_t kNewtonMinQuotientLimbs = 8;
+inline constexpr std::size_t kNewtonMinWork = 5000;
+
+// Whether DivideWithRemainder takes the Newton path for these lengths.
+bool PrefersNewton(std::size_t divisorLimbs, std::size_t quotientLimbs);
 // Reciprocals of at most this many limbs come straight from the schoolbook division.
 inline constexpr std::size_t kReciprocalBaseLimbs = 60;
 
@@ -22,6 +29,9 @@ struct QuotientRemainder {
 
 // a = quotient * b + remainder with remainder < b. b must not be zero.
 QuotientRemainder DivideWithRemainder(LimbSpan a, LimbSpan b);
+
+// The quotient alone, and whether the remainder is zero.
+LimbVector DivideQuotient(LimbSpan a, LimbSpan b, bool& exact);
 
 // Forced algorithms, same contract as DivideWithRemainder.
 QuotientRemainder DivideSchoolbook(LimbSpan a, LimbSpan b);

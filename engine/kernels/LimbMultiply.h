@@ -9,9 +9,14 @@
 namespace quorvel::kernels {
 
 // Shorter operand (in limbs) from which each algorithm takes over; chosen by measurement
-// (bench/kernels).
+// (bench/kernels, AlgorithmsBench). The transform is three times faster with AVX2, which
+// moves its threshold far down; without AVX2 Karatsuba keeps a wide middle range.
 inline constexpr std::size_t kKaratsubaThreshold = 150;
-inline constexpr std::size_t kNttThreshold = 1000;
+inline constexpr std::size_t kNttThresholdAvx2 = 240;
+inline constexpr std::size_t kNttThresholdPortable = 1800;
+
+// The transform threshold of the instruction set in use.
+std::size_t NttThreshold();
 
 // r[0..na+nb) = a * b for any lengths (zero included). r must not overlap a or b.
 void Multiply(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);

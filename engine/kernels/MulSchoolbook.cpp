@@ -25,7 +25,11 @@ void CarryColumns(std::uint64_t* acc, std::size_t from, std::size_t to) {
     acc[to] += carry;
 }
 
-// Rows run over the shorter operand so the inner loop is the long one.
+// Rows run over the shorter operand so the inner loop is the long one. Compiled for plain
+// x86-64 and for AVX2 where the loader can choose (twice the products per instruction).
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void ProductColumns(std::uint64_t* acc, const Limb* a, std::size_t na, const Limb* b,
                     std::size_t nb) {
     std::fill(acc, acc + na + nb, 0);

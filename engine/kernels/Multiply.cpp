@@ -2,8 +2,14 @@
 #include <algorithm>
 
 #include "LimbMultiply.h"
+#include "NttTransforms.h"
 
 namespace quorvel::kernels {
+
+std::size_t NttThreshold() {
+    return ntt::ActiveInstructions() == ntt::Instructions::kAvx2 ? kNttThresholdAvx2
+                                                                 : kNttThresholdPortable;
+}
 
 void Multiply(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb) {
     const std::size_t fullLength = na + nb;
@@ -13,7 +19,7 @@ void Multiply(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t
     const std::size_t shorter = std::min(na, nb);
     if (shorter < kKaratsubaThreshold)
         MultiplySchoolbook(r, a, na, b, nb);
-    else if (shorter < kNttThreshold)
+    else if (shorter < NttThreshold())
         MultiplyKaratsuba(r, a, na, b, nb);
     else
         MultiplyNtt(r, a, na, b, nb);

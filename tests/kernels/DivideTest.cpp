@@ -97,12 +97,16 @@ TEST(Divide, AgainstInt128) {
     }
 }
 
-// Divisor and quotient lengths around one limb, two limbs and the Newton threshold.
+// Divisor and quotient lengths around one limb, two limbs and the Newton thresholds.
 TEST(Divide, TextAgainstReferenceAcrossThresholds) {
     std::mt19937_64 rng(10);
-    const std::size_t t = kNewtonDivideThreshold * kLimbDigits;
-    const std::size_t divisorLengths[] = {1, 9, 10, 18, 19, 30, t - 9, t + 9, t + 20};
-    const std::size_t quotientLengths[] = {1, 12, t - 9, t + 9};
+    const std::size_t d = kNewtonMinDivisorLimbs * kLimbDigits;
+    const std::size_t q = kNewtonMinQuotientLimbs * kLimbDigits;
+    const std::size_t balanced = 71 * kLimbDigits;  // 71 * 71 limbs passes kNewtonMinWork
+    static_assert(70 * 70 < kNewtonMinWork && 71 * 71 >= kNewtonMinWork);
+    const std::size_t divisorLengths[] = {1,  9,     10,    18,           19,
+                                          30, d - 9, d + 1, balanced - 9, balanced + 1};
+    const std::size_t quotientLengths[] = {1, 12, q - 9, q + 1, balanced - 9, balanced + 1, 700};
     for (std::size_t lb : divisorLengths)
         for (std::size_t lq : quotientLengths) {
             std::string b = lb % 2 ? RandomRuns(rng, lb) : RandomDigits(rng, lb, 2);

@@ -4,6 +4,7 @@
 
 #include "FastKernels.h"
 #include "LimbMultiply.h"
+#include "NttTransforms.h"
 #include "ReferenceDigits.h"
 
 namespace quorvel::kernels {
@@ -69,7 +70,42 @@ TEST(Multiply, TextAgainstReferenceAcrossThresholds) {
     }
 }
 
-TEST(Multiply, AlgorithmsAgreeAroundThresholds) {
+// The transform runs on AVX2 where the processor has it; every transform test runs on both
+// instruction sets.
+class TransformMultiply : public ::testing::TestWithParam<ntt::Instructions> {
+  protected:
+    void SetUp() override {
+        if (GetParam() == ntt::Instructions::kAvx2 && !ntt::Avx2Available())
+            GTEST_SKIP() << "no AVX2 on this processor";
+        saved_ = ntt::ActiveInstructions();
+        ntt::UseInstructions(GetParam());
+    }
+    void TearDown() override { ntt::UseInstructions(saved_); }
+
+  private:
+    ntt::Instructions saved_ = ntt::Instructions::kPortable;
+};
+
+INSTANTIATE_TEST_SUITE_P(Instructions, TransformMultiply,
+                         ::testing::Values(ntt::Instructions::kPortable, ntt::Instructions::kAvx2),
+                         [](const auto& info) {
+                             return info.param == ntt::Instructions::kAvx2 ? "Avx2" : "Portable";
+                         });
+
+TEST_P(TransformMultiply, ShortTransformsMatchSchoolbook) {
+    std::mt19937_64 rng(14);
+    const std::size_t sizes[][2] = {{1, 1},  {1, 2},   {3, 5},   {8, 9},
+                                    {16, 1}, {16, 17}, {100, 3}, {64, 64}};
+    for (auto [na, nb] : sizes) {
+        LimbVector a = RandomLimbs(rng, na, na % 2), b = RandomLimbs(rng, nb);
+        EXPECT_EQ(Product(MultiplyNtt, a, b), Product(MultiplySchoolbook, a, b))
+            << na << " x " << nb;
+        EXPECT_EQ(Product(MultiplyNtt, a, a), Product(MultiplySchoolbook, a, a))
+            << na << " squared";
+    }
+}
+
+TEST_P(TransformMultiply, AlgorithmsAgreeAroundThresholds) {
     std::mt19937_64 rng(6);
     const std::size_t sizes[][2] = {
         {kKaratsubaThreshold - 1, kKaratsubaThreshold - 1},
@@ -78,9 +114,11 @@ TEST(Multiply, AlgorithmsAgreeAroundThresholds) {
         {2 * kKaratsubaThreshold + 3, 2 * kKaratsubaThreshold - 1},
         {333, 333},
         {1000, 37},
-        {kNttThreshold - 1, kNttThreshold - 1},
-        {kNttThreshold, kNttThreshold + 1},
-        {2500, kNttThreshold},
+        {kNttThresholdAvx2 - 1, kNttThresholdAvx2 - 1},
+        {kNttThresholdAvx2, kNttThresholdAvx2 + 1},
+        {kNttThresholdPortable - 1, kNttThresholdPortable - 1},
+        {kNttThresholdPortable, kNttThresholdPortable + 1},
+        {2500, kNttThresholdAvx2},
         {2049, 2047},
     };
     for (auto [na, nb] : sizes) {
@@ -97,7 +135,7 @@ TEST(Multiply, AlgorithmsAgreeAroundThresholds) {
 
 // (10^n - 1)^2 = 10^2n - 2*10^n + 1 checks the transform at full size and with the largest
 // coefficients, where no reference is fast enough.
-TEST(Multiply, SquareOfNinesAtAMillionDigits) {
+TEST_P(TransformMultiply, SquareOfNinesAtAMillionDigits) {
     const std::size_t n = 1'000'000;
     const std::string nines(n, '9');
     const std::string expected = std::string(n - 1, '9') + "8" + std::string(n - 1, '0') + "1";
@@ -105,7 +143,7 @@ TEST(Multiply, SquareOfNinesAtAMillionDigits) {
     EXPECT_EQ(MultiplyFast(nines, "0" + nines), expected);  // two operands
 }
 
-TEST(Multiply, SquareEqualsProductOfTwoCopies) {
+TEST_P(TransformMultiply, SquareEqualsProductOfTwoCopies) {
     std::mt19937_64 rng(7);
     for (std::size_t len : {500, 20'000, 150'000}) {
         std::string a = RandomDigits(rng, len);
@@ -121,7 +159,7 @@ LimbVector ZeroForAllNines(LimbVector v) {
 }
 
 // The cyclic product equals the full product folded modulo kBase^len - 1.
-TEST(Multiply, CyclicProductIsFoldedFullProduct) {
+TEST_P(TransformMultiply, CyclicProductIsFoldedFullProduct) {
     std::mt19937_64 rng(8);
     const std::size_t len = 1024;
     const std::size_t sizes[][2] = {{900, 800}, {1024, 1024}, {3000, 700}, {20, 30}};
