@@ -4,6 +4,7 @@
 // Procedures take no arguments and return nothing; values pass through the two records.
 
 #include <cstddef>
+#include <string>
 
 #include "CalcState.h"
 #include "MainWindowModel.h"
@@ -13,12 +14,13 @@ namespace quorvel {
 // Sizes from which an operation switches from the digit-by-digit algorithm to the fast
 // kernels. Tests move them to run both paths on the same operands.
 struct KernelThresholds {
-    std::size_t multiplyDigits = 64;  // aligned operand length (valLen)
-    std::size_t divideWork = 4096;    // quotient digits times divisor digits
+    std::size_t addSubtractDigits = 4096;  // aligned operand length (valLen)
+    std::size_t multiplyDigits = 64;       // aligned operand length (valLen)
+    std::size_t divideWork = 4096;         // quotient digits times divisor digits
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(MainWindowModel& window) : window_(window) {}
 
     // Window procedures.
@@ -46,10 +48,13 @@ public:
     MainWindowModel& window() { return window_; }
     KernelThresholds& thresholds() { return thresholds_; }
 
-private:
+  private:
+    void DivideFastPath();
+
     MainWindowModel& window_;
     CalcState state_;
     KernelThresholds thresholds_;
+    std::string divisor_;  // the divisor without its leading zeros, during a division
 };
 
 }  // namespace quorvel
