@@ -34,9 +34,14 @@ const char* CheckCharacters(std::string_view number, std::size_t& komma, int& mi
 }
 
 // A bound of the calculator that the window's texts exceed, or nullptr.
+bool LongerThanBound(std::string_view text) {
+    // A text has at most as many characters as bytes: count only when it could be too long.
+    return text.size() > kMaxFieldChars && CountCharacters(text) > kMaxFieldChars;
+}
+
 const char* CheckBounds(const MainWindowModel& window) {
-    if (CountCharacters(window.tfInput1.Text) > kMaxFieldChars) return messages::kTooLong1;
-    if (CountCharacters(window.tfInput2.Text) > kMaxFieldChars) return messages::kTooLong2;
+    if (LongerThanBound(window.tfInput1.Text)) return messages::kTooLong1;
+    if (LongerThanBound(window.tfInput2.Text)) return messages::kTooLong2;
     if (window.opStdCalc[static_cast<int>(Operation::Division)].Value &&
         !ReadDecimalLimit(window.tfNachkommaStellen.Text))
         return messages::kTooManyDecimals;
