@@ -1,6 +1,7 @@
 // Reading, checking and aligning the two operands; the start of every calculation.
 
 #include <cassert>
+#include <new>
 #include <optional>
 
 #include "DecimalLimit.h"
@@ -60,6 +61,18 @@ void PadFront(std::string& text, std::size_t count) {
 }  // namespace
 
 void Engine::Calculate() {
+    try {
+        CalculateUnchecked();
+    } catch (const std::bad_alloc&) {
+        // Too little memory for the working texts: give it back, keep the window usable.
+        state_ = CalcState{};
+        window_.tfSolution.Text.clear();
+        window_.tfSolutionWords.Text = messages::kOutOfMemory;
+        ShowLengths();
+    }
+}
+
+void Engine::CalculateUnchecked() {
     CalcState& s = state_;
     // A refused input changes only the words box.
     if (const char* refusal = CheckBounds(window_)) {

@@ -24,7 +24,9 @@ class Engine {
     explicit Engine(MainWindowModel& window) : window_(window) {}
 
     // Window procedures.
-    void Calculate();      // reads, checks and aligns both numbers, then RunOperation
+    // Reads, checks and aligns both numbers, then RunOperation. Running out of memory ends
+    // the calculation with a message instead of the program.
+    void Calculate();
     void ShowLengths();    // the four length labels
     void ShowOperation();  // sign, division controls and help text of the chosen option
     void ResetFields();    // empties the five text boxes, "0" in the four length labels
@@ -49,6 +51,7 @@ class Engine {
     KernelThresholds& thresholds() { return thresholds_; }
 
   private:
+    void CalculateUnchecked();
     void DivideFastPath();
 
     MainWindowModel& window_;
