@@ -21,6 +21,8 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     // Every run that gets past the checks shows the lengths; a refused one leaves the
     // labels as the fresh window has them, empty.
     outcome.refused = window.lbLength1.Caption.empty();
+    // A finished run always leaves a result text, "DIVISION by ZERO" included.
+    outcome.failed = !outcome.refused && window.tfSolution.Text.empty();
     return outcome;
 }
 

@@ -23,6 +23,7 @@ struct CalculationRequest {
 struct CalculationOutcome {
     MainWindowModel window;  // every text as the window shows it after the run
     bool refused = false;    // the numbers were refused; the message is in tfSolutionWords
+    bool failed = false;     // the run broke off (out of memory); the message is in the words
 };
 
 CalculationOutcome RunCalculation(const CalculationRequest& request);

@@ -20,6 +20,10 @@ int RunSingle(const SingleCalculation& single) {
         std::cerr << outcome.window.tfSolutionWords.Text << '\n';
         return kExitRefused;
     }
+    if (outcome.failed) {
+        std::cerr << "quorvel-cli: " << outcome.window.tfSolutionWords.Text << '\n';
+        return kExitInternal;
+    }
     if (single.json) {
         std::cout << ToJsonLine(WindowTextsToJson(outcome.window)) << '\n';
     } else {
