@@ -111,6 +111,33 @@ TEST(CliNumberFiles, MissingFileOrDirectory) {
     ExpectUsageError(RunCli({"1", "+", "@" + directory.string()}));
 }
 
+TEST(CliNumberFiles, FilesThatHoldNoNumberText) {
+    const auto directory = MakeScratchDirectory("bad-files");
+    const std::pair<const char*, std::string> files[] = {
+        {"binary.bin", std::string("12\0"
+                                   "34",
+                                   5)},
+        {"latin1.txt", "12\xE4"},  // an "ä" in Latin-1, not UTF-8
+        {"cut.txt", "12\xC3"},     // a UTF-8 sequence cut off
+        {"long.txt", std::string(1'000'001, '7')},
+        {"longer.txt", std::string(5'000'000, '7')},
+    };
+    for (const auto& [name, content] : files) {
+        WriteFile(directory / name, content);
+        ExpectUsageError(RunCli({"@" + (directory / name).string(), "+", "1"}));
+        EXPECT_EQ(ReadFile(directory / name), content) << name;
+    }
+    ExpectUsageError(RunCli({"1", "*", "@/dev/zero"}));
+    // Exactly at the bound, with a line end, and umlauts counted as one character each.
+    WriteFile(directory / "bound.txt", std::string(1'000'000, '1') + "\r\n");
+    EXPECT_EQ(RunCli({"@" + (directory / "bound.txt").string(), "-", "1"}).exitStatus, 0);
+    // Characters count, not bytes: 1000001 umlauts are too many for the window.
+    std::string umlauts;
+    for (int i = 0; i < 1'000'001; ++i) umlauts += "ä";
+    WriteFile(directory / "umlauts.txt", umlauts);
+    ExpectUsageError(RunCli({"@" + (directory / "umlauts.txt").string(), "+", "1"}));
+}
+
 TEST(CliRefusedInput, MessageOnStandardErrorAndStatusTwo) {
     const CliResult run = RunCli({"1a", "+", "2"});
     EXPECT_EQ(run.exitStatus, kRefused);
