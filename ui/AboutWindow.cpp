@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "AboutLayout.h"
 #include "WidgetKinds.h"
@@ -28,6 +29,7 @@ AboutWindow::AboutWindow(platform::SystemAccess& system, QWidget* parent)
 
     lblTitle_ = AddLabel("lblTitle", true);
     lblVersion_ = AddLabel("lblVersion", false);
+    lblVersion_->setWordWrap(false);
     lblDescription_ = AddLabel("lblDescription", true);
     lblDisclaimer_ = AddLabel("lblDisclaimer", true);
 
@@ -59,6 +61,11 @@ void AboutWindow::SetCaptions(const AboutCaptions& captions) {
     setWindowTitle(QString::fromUtf8(captions.caption));
     lblTitle_->setText(ShownText(captions.lblTitle));
     lblVersion_->setText(ShownText(captions.lblVersion));
+    // The designed width is a little short for the version in today's fonts; the label
+    // widens to the right, where nothing else stands.
+    const int versionWidth = std::max(ToPixels(PlaceOf(kAboutControls, "lblVersion")).width(),
+                                      lblVersion_->sizeHint().width());
+    lblVersion_->resize(std::min(versionWidth, width() - lblVersion_->x()), lblVersion_->height());
     lblDisclaimer_->setText(ShownText(captions.lblDisclaimer));
     lblDescription_->setText(ShownText(captions.lblDescription));
 }

@@ -27,13 +27,25 @@ const TwipsRect& PlaceOf(const char* name) {
     return PlaceOf(kMainWindowControls, name);
 }
 
-QLineEdit* AddTextBox(QWidget* client, const char* name, int maxLength,
-                      Qt::Alignment alignment = Qt::AlignRight) {
+QLineEdit* AddTextBox(QWidget* client, const char* name, Qt::Alignment alignment = Qt::AlignRight) {
     auto* box = new QLineEdit(client);
     Place(box, PlaceOf(name));
     box->setAlignment(alignment | Qt::AlignVCenter);
-    box->setMaxLength(maxLength);
     return box;
+}
+
+// A number field takes kMaxFieldChars typed characters, well beyond Qt's default.
+QLineEdit* AddNumberField(QWidget* client, const char* name) {
+    QLineEdit* field = AddTextBox(client, name);
+    field->setMaxLength(static_cast<int>(kMaxFieldChars));
+    return field;
+}
+
+// Results and remainders are written by the program and may be longer than any input.
+QLineEdit* AddResultField(QWidget* client, const char* name) {
+    QLineEdit* field = AddTextBox(client, name);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
 }
 
 QLabel* AddLabel(QWidget* client, const char* name, Qt::Alignment alignment = Qt::AlignLeft) {
@@ -53,6 +65,18 @@ QLabel* AddSignLabel(QWidget* client, const char* name, Qt::Alignment alignment)
 QPushButton* AddButton(QWidget* client, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromUtf8(caption), client);
     Place(button, PlaceOf(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* AddPictureButton(QWidget* client, const char* name, const char* picture,
+                              const char* toolTip) {
+    auto* button = new QPushButton(client);
+    Place(button, PlaceOf(name));
+    const QPixmap pixmap = Picture(picture);
+    button->setIcon(pixmap);
+    button->setIconSize(pixmap.size());
+    button->setToolTip(QString::fromUtf8(toolTip));
     button->setAutoDefault(false);
     return button;
 }
@@ -96,10 +120,6 @@ SplashWindow* MainWindow::splash() const {
     return splash_;
 }
 
-AboutWindow* MainWindow::about() const {
-    return about_;
-}
-
 void MainWindow::BuildMenu() {
     QMenu* help = menuBar()->addMenu(QString::fromUtf8(frm_texts::kHelpMenu));
     help->setObjectName(QStringLiteral("Help"));
@@ -109,13 +129,11 @@ void MainWindow::BuildMenu() {
 }
 
 void MainWindow::BuildControls(QWidget* client) {
-    constexpr int kNumberChars = static_cast<int>(kMaxFieldChars);
-    constexpr int kResultChars = std::numeric_limits<int>::max();
     widgets_.frm = this;
-    widgets_.tfInput1 = AddTextBox(client, "tfInput1", kNumberChars);
-    widgets_.tfInput2 = AddTextBox(client, "tfInput2", kNumberChars);
+    widgets_.tfInput1 = AddNumberField(client, "tfInput1");
+    widgets_.tfInput2 = AddNumberField(client, "tfInput2");
     QPushButton* calc = AddButton(client, "bsCalc", frm_texts::kCalc);
-    widgets_.tfSolution = AddTextBox(client, "tfSolution", kResultChars);
+    widgets_.tfSolution = AddResultField(client, "tfSolution");
 
     auto* options = new QButtonGroup(this);
     for (const OptionEntry& entry : kOptions) {
@@ -129,7 +147,7 @@ void MainWindow::BuildControls(QWidget* client) {
 
     widgets_.lbStdCalcType = AddSignLabel(client, "lbStdCalcType", Qt::AlignRight);
     widgets_.lbStdCalcSolution = AddSignLabel(client, "lbStdCalcSolution", Qt::AlignRight);
-    widgets_.tfRest = AddTextBox(client, "tfRest", kResultChars);
+    widgets_.tfRest = AddResultField(client, "tfRest");
     widgets_.lbRest = AddSignLabel(client, "lbRest", Qt::AlignLeft);
     QPushButton* reset = AddButton(client, "bsReset", frm_texts::kReset);
     widgets_.lbLength = AddLabel(client, "lbLength");
@@ -151,15 +169,21 @@ void MainWindow::BuildControls(QWidget* client) {
     widgets_.chkTausender = new QCheckBox(QString::fromUtf8(frm_texts::kTausender), client);
     Place(widgets_.chkTausender, PlaceOf("chkTausender"));
     widgets_.chkTausender->setStyle(ClassicIndicatorStyle());
-    widgets_.tfNachkommaStellen = AddTextBox(client, "tfNachkommaStellen", 32767, Qt::AlignLeft);
+    widgets_.tfNachkommaStellen = AddTextBox(client, "tfNachkommaStellen", Qt::AlignLeft);
     widgets_.lbNachkommaStellen = AddLabel(client, "lbNachkommaStellen");
 
-    AddPictureButton(client, "btCopyInput1", "copy", frm_texts::kCopyTip);
-    AddPictureButton(client, "btPasteInput1", "paste", frm_texts::kPasteTip);
-    AddPictureButton(client, "btCopySolution", "copy", frm_texts::kCopyTip);
-    AddPictureButton(client, "btPasteInput2", "paste", frm_texts::kPasteTip);
-    AddPictureButton(client, "btCopyInput2", "copy", frm_texts::kCopyTip);
-    AddPictureButton(client, "btCopyRest", "copy", frm_texts::kCopyTip);
+    auto copyButton = [client](const char* name) {
+        return AddPictureButton(client, name, "copy", frm_texts::kCopyTip);
+    };
+    auto pasteButton = [client](const char* name) {
+        return AddPictureButton(client, name, "paste", frm_texts::kPasteTip);
+    };
+    ConnectCopy(copyButton("btCopyInput1"), &MainWindowModel::tfInput1);
+    ConnectPaste(pasteButton("btPasteInput1"), &MainWindowModel::tfInput1);
+    ConnectCopy(copyButton("btCopySolution"), &MainWindowModel::tfSolution);
+    ConnectPaste(pasteButton("btPasteInput2"), &MainWindowModel::tfInput2);
+    ConnectCopy(copyButton("btCopyInput2"), &MainWindowModel::tfInput2);
+    ConnectCopy(copyButton("btCopyRest"), &MainWindowModel::tfRest);
 
     connect(options, &QButtonGroup::idClicked, this, &MainWindow::OnOptionClick);
     connect(calc, &QPushButton::clicked, this, &MainWindow::OnCalcClick);
@@ -167,33 +191,14 @@ void MainWindow::BuildControls(QWidget* client) {
     // returnPressed comes for the main Enter key and the keypad's Enter alike.
     connect(widgets_.tfInput1, &QLineEdit::returnPressed, this, &MainWindow::OnInput1Enter);
     connect(widgets_.tfInput2, &QLineEdit::returnPressed, this, &MainWindow::OnInput2Enter);
-    ConnectCopy("btCopyInput1", &MainWindowModel::tfInput1);
-    ConnectCopy("btCopyInput2", &MainWindowModel::tfInput2);
-    ConnectCopy("btCopySolution", &MainWindowModel::tfSolution);
-    ConnectCopy("btCopyRest", &MainWindowModel::tfRest);
-    ConnectPaste("btPasteInput1", &MainWindowModel::tfInput1);
-    ConnectPaste("btPasteInput2", &MainWindowModel::tfInput2);
 }
 
-QPushButton* MainWindow::AddPictureButton(QWidget* client, const char* name, const char* picture,
-                                          const char* toolTip) {
-    auto* button = new QPushButton(client);
-    Place(button, PlaceOf(name));
-    button->setIcon(Picture(picture));
-    button->setIconSize(Picture(picture).size());
-    button->setToolTip(QString::fromUtf8(toolTip));
-    button->setAutoDefault(false);
-    return button;
-}
-
-void MainWindow::ConnectCopy(const char* buttonName, TextBoxModel MainWindowModel::*source) {
-    auto* button = centralWidget()->findChild<QPushButton*>(QString::fromLatin1(buttonName));
+void MainWindow::ConnectCopy(QPushButton* button, TextBoxModel MainWindowModel::*source) {
     connect(button, &QPushButton::clicked, this,
             [this, source] { WithModel([&] { copyBuffer_ = (model_.*source).Text; }); });
 }
 
-void MainWindow::ConnectPaste(const char* buttonName, TextBoxModel MainWindowModel::*target) {
-    auto* button = centralWidget()->findChild<QPushButton*>(QString::fromLatin1(buttonName));
+void MainWindow::ConnectPaste(QPushButton* button, TextBoxModel MainWindowModel::*target) {
     connect(button, &QPushButton::clicked, this,
             [this, target] { WithModel([&] { (model_.*target).Text = copyBuffer_; }); });
 }
@@ -234,7 +239,7 @@ void MainWindow::Load() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Splash and About window go with the main window, so the program ends.
     if (splash_) splash_->close();
-    if (about_) about_->close();
+    about_->close();
     QMainWindow::closeEvent(event);
 }
 

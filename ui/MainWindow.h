@@ -37,7 +37,7 @@ class MainWindow : public QMainWindow {
 
     // The splash while it is open (nullptr once it has closed), and the About window.
     SplashWindow* splash() const;
-    AboutWindow* about() const;
+    AboutWindow* about() const { return about_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,10 +54,9 @@ class MainWindow : public QMainWindow {
     void BuildControls(QWidget* client);
     void BuildMenu();
     void ChainTabOrder(QWidget* client);
-    QPushButton* AddPictureButton(QWidget* client, const char* name, const char* picture,
-                                  const char* toolTip);
-    void ConnectCopy(const char* buttonName, TextBoxModel MainWindowModel::*source);
-    void ConnectPaste(const char* buttonName, TextBoxModel MainWindowModel::*target);
+    // A copy button puts the field's text into copyBuffer_; a paste button puts it back.
+    void ConnectCopy(QPushButton* button, TextBoxModel MainWindowModel::*source);
+    void ConnectPaste(QPushButton* button, TextBoxModel MainWindowModel::*target);
 
     // Reads the window into the model, runs change on it, and shows the result.
     template <typename Change>
@@ -71,7 +70,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<ModelBinding> binding_;
     std::string copyBuffer_;  // the window's own copy buffer, not the system clipboard
     QPointer<SplashWindow> splash_;
-    QPointer<AboutWindow> about_;
+    AboutWindow* about_ = nullptr;  // hidden when closed, deleted with the main window
 };
 
 }  // namespace quorvel::ui

@@ -2,9 +2,7 @@
 // The windows are designed in twips (1440 to the inch). 15 twips make one device-independent
 // pixel at 96 dpi; Qt scales those pixels to the screen. ToPixels is the one conversion.
 
-#include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <array>
 #include <cassert>
 #include <cstddef>

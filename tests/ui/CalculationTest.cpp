@@ -19,19 +19,19 @@ using quorvel::test::Shown;
 namespace {
 
 void TypeNumbers(const LoadedWindow& w, const QString& number1, const QString& number2) {
-    QTest::keyClicks(w.operator()<QLineEdit>("tfInput1"), number1);
-    QTest::keyClicks(w.operator()<QLineEdit>("tfInput2"), number2);
+    QTest::keyClicks(w.Get<QLineEdit>("tfInput1"), number1);
+    QTest::keyClicks(w.Get<QLineEdit>("tfInput2"), number2);
 }
 
 QString Text(const LoadedWindow& w, const char* name) {
     if (QString::fromLatin1(name).startsWith(QStringLiteral("lb"))) {
-        return w.operator()<QLabel>(name)->text();
+        return w.Get<QLabel>(name)->text();
     }
-    return w.operator()<QLineEdit>(name)->text();
+    return w.Get<QLineEdit>(name)->text();
 }
 
 QString Words(const LoadedWindow& w) {
-    return w.operator()<QPlainTextEdit>("tfSolutionWords")->toPlainText();
+    return w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText();
 }
 
 }  // namespace
@@ -49,10 +49,10 @@ class CalculationTest : public QObject {
 
 void CalculationTest::groupedAdditionTypedIn() {
     LoadedWindow w;
-    QTest::mouseClick(w.operator()<QCheckBox>("chkTausender"), Qt::LeftButton);
-    QVERIFY(w.operator()<QRadioButton>("opStdCalc0")->isChecked());
+    QTest::mouseClick(w.Get<QCheckBox>("chkTausender"), Qt::LeftButton);
+    QVERIFY(w.Get<QRadioButton>("opStdCalc0")->isChecked());
     TypeNumbers(w, QStringLiteral("1.234,5"), QStringLiteral("-0,5"));
-    QTest::mouseClick(w.operator()<QPushButton>("bsCalc"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
 
     QCOMPARE(Text(w, "tfInput1"), QStringLiteral("1.234,5"));
     QCOMPARE(Text(w, "tfInput2"), QStringLiteral("-0,5"));
@@ -65,7 +65,7 @@ void CalculationTest::groupedAdditionTypedIn() {
     QVERIFY(QApplication::overrideCursor() == nullptr);  // the busy cursor is gone again
 
     // The same run again on the written-back fields gives the same window.
-    QTest::mouseClick(w.operator()<QPushButton>("bsCalc"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
     QCOMPARE(Text(w, "tfInput1"), QStringLiteral("1.234,5"));
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("1.234"));
 }
@@ -118,13 +118,12 @@ void CalculationTest::calcButtonAndEnterInInput2() {
     QFETCH(QString, words);
     for (const bool byEnter : {false, true}) {
         LoadedWindow w;
-        QTest::mouseClick(w.operator()<QRadioButton>(option.toLatin1().constData()),
-                          Qt::LeftButton);
+        QTest::mouseClick(w.Get<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
         TypeNumbers(w, number1, number2);
         if (byEnter) {
-            QTest::keyClick(w.operator()<QLineEdit>("tfInput2"), Qt::Key_Return);
+            QTest::keyClick(w.Get<QLineEdit>("tfInput2"), Qt::Key_Return);
         } else {
-            QTest::mouseClick(w.operator()<QPushButton>("bsCalc"), Qt::LeftButton);
+            QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
         }
         QCOMPARE(Text(w, "tfInput1"), shown1);
         QCOMPARE(Text(w, "tfInput2"), shown2);
@@ -137,12 +136,12 @@ void CalculationTest::calcButtonAndEnterInInput2() {
 void CalculationTest::rejectedInputLeavesFieldsAlone() {
     LoadedWindow w;
     TypeNumbers(w, QStringLiteral("7"), QStringLiteral("8"));
-    QTest::mouseClick(w.operator()<QPushButton>("bsCalc"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("15"));
 
-    w.operator()<QLineEdit>("tfInput1")->clear();
-    QTest::keyClicks(w.operator()<QLineEdit>("tfInput1"), QStringLiteral("1.2x"));
-    QTest::keyClick(w.operator()<QLineEdit>("tfInput2"), Qt::Key_Return);
+    w.Get<QLineEdit>("tfInput1")->clear();
+    QTest::keyClicks(w.Get<QLineEdit>("tfInput1"), QStringLiteral("1.2x"));
+    QTest::keyClick(w.Get<QLineEdit>("tfInput2"), Qt::Key_Return);
 
     QCOMPARE(Words(w), Shown(quorvel::test::kInvalidCharacterInNumber1));
     QCOMPARE(Text(w, "tfInput1"), QStringLiteral("1.2x"));
@@ -151,9 +150,9 @@ void CalculationTest::rejectedInputLeavesFieldsAlone() {
     QCOMPARE(Text(w, "lbLength1"), QStringLiteral(" 1"));  // the lengths of the last run
 
     // Corrected, the same fields calculate as in a first run.
-    w.operator()<QLineEdit>("tfInput1")->clear();
-    QTest::keyClicks(w.operator()<QLineEdit>("tfInput1"), QStringLiteral("7"));
-    QTest::keyClick(w.operator()<QLineEdit>("tfInput2"), Qt::Key_Return);
+    w.Get<QLineEdit>("tfInput1")->clear();
+    QTest::keyClicks(w.Get<QLineEdit>("tfInput1"), QStringLiteral("7"));
+    QTest::keyClick(w.Get<QLineEdit>("tfInput2"), Qt::Key_Return);
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("15"));
     QCOMPARE(Words(w), QStringLiteral("fünfzehn"));
 }
@@ -161,22 +160,22 @@ void CalculationTest::rejectedInputLeavesFieldsAlone() {
 void CalculationTest::operationSwitchAfterRunKeepsNumbersReplacesWords() {
     LoadedWindow w;
     TypeNumbers(w, QStringLiteral("6"), QStringLiteral("4"));
-    QTest::mouseClick(w.operator()<QPushButton>("bsCalc"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
     QCOMPARE(Words(w), QStringLiteral("zehn"));
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc2"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc2"), Qt::LeftButton);
     QCOMPARE(Text(w, "tfInput1"), QStringLiteral("6"));
     QCOMPARE(Text(w, "tfInput2"), QStringLiteral("4"));
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("10"));
     QCOMPARE(Words(w), Shown(quorvel::test::kHelpM));
-    QTest::mouseClick(w.operator()<QPushButton>("bsCalc"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("24,00"));
 }
 
 void CalculationTest::divisionByZero() {
     LoadedWindow w;
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc3"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
     TypeNumbers(w, QStringLiteral("5"), QStringLiteral("0"));
-    QTest::mouseClick(w.operator()<QPushButton>("bsCalc"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("DIVISION by ZERO"));
     QCOMPARE(Text(w, "lbLengthSolution"), QStringLiteral(" 16"));
     QCOMPARE(Words(w), QStringLiteral("Division durch Null nicht durchführbar!!!"));

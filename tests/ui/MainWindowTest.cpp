@@ -59,6 +59,7 @@ class MainWindowTest : public QObject {
     void copyBufferIsNotTheClipboard();
     void enterInInput1ShowsLengthsAndMovesFocus_data();
     void enterInInput1ShowsLengthsAndMovesFocus();
+    void unchangedFieldsAreNotRewritten();
     void numberFieldsTakeAMillionCharacters();
     void closingMainWindowEndsProgram();
 };
@@ -66,48 +67,47 @@ class MainWindowTest : public QObject {
 void MainWindowTest::startState() {
     LoadedWindow w;
     QCOMPARE(w.frm->windowTitle(), QStringLiteral("Quorvel 2002"));
-    QCOMPARE(w.operator()<QLabel>("lbStdCalcType")->text(), QStringLiteral("+"));
-    QCOMPARE(w.operator()<QLabel>("lbStdCalcSolution")->text(), QStringLiteral("="));
-    QCOMPARE(w.operator()<QLabel>("lbLength")->text(), QString::fromUtf8("Länge"));
-    QCOMPARE(w.operator()<QPlainTextEdit>("tfSolutionWords")->toPlainText(), Shown(kHelpA));
+    QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), QStringLiteral("+"));
+    QCOMPARE(w.Get<QLabel>("lbStdCalcSolution")->text(), QStringLiteral("="));
+    QCOMPARE(w.Get<QLabel>("lbLength")->text(), QString::fromUtf8("Länge"));
+    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(), Shown(kHelpA));
     for (const char* name : kDivisionControls) {
-        QVERIFY2(!w.operator()<QWidget>(name)->isVisible(), name);
+        QVERIFY2(!w.Get<QWidget>(name)->isVisible(), name);
     }
-    QVERIFY(w.operator()<QPushButton>("btCopyRest")->isVisible());
+    QVERIFY(w.Get<QPushButton>("btCopyRest")->isVisible());
     for (const char* name : {"lbLength1", "lbLength2", "lbLengthSolution", "lbLengthRest"}) {
-        QVERIFY2(w.operator()<QLabel>(name)->text().isEmpty(), name);
+        QVERIFY2(w.Get<QLabel>(name)->text().isEmpty(), name);
     }
     for (const char* name : {"tfInput1", "tfInput2", "tfSolution", "tfRest"}) {
-        QVERIFY2(w.operator()<QLineEdit>(name)->text().isEmpty(), name);
+        QVERIFY2(w.Get<QLineEdit>(name)->text().isEmpty(), name);
     }
-    QVERIFY(!w.operator()<QCheckBox>("chkTausender")->isChecked());
-    QCOMPARE(w.operator()<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("100"));
-    QVERIFY(w.operator()<QRadioButton>("opStdCalc0")->isChecked());
-    QCOMPARE(w.frm->focusWidget(), w.operator()<QLineEdit>("tfInput1"));
-    QVERIFY(w.operator()<QPlainTextEdit>("tfSolutionWords")->isReadOnly());
+    QVERIFY(!w.Get<QCheckBox>("chkTausender")->isChecked());
+    QCOMPARE(w.Get<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("100"));
+    QVERIFY(w.Get<QRadioButton>("opStdCalc0")->isChecked());
+    QCOMPARE(w.frm->focusWidget(), w.Get<QLineEdit>("tfInput1"));
+    QVERIFY(w.Get<QPlainTextEdit>("tfSolutionWords")->isReadOnly());
 }
 
 void MainWindowTest::captionsAndToolTips() {
     LoadedWindow w;
-    QCOMPARE(w.operator()<QPushButton>("bsCalc")->text(), QStringLiteral("Calc!"));
-    QCOMPARE(w.operator()<QPushButton>("bsReset")->text(), QStringLiteral("Reset"));
+    QCOMPARE(w.Get<QPushButton>("bsCalc")->text(), QStringLiteral("Calc!"));
+    QCOMPARE(w.Get<QPushButton>("bsReset")->text(), QStringLiteral("Reset"));
     const char* const options[] = {"Addition", "Subtraktion", "Multiplikation", "Division"};
     for (int index = 0; index < 4; ++index) {
         const QByteArray name = "opStdCalc" + QByteArray::number(index);
-        QCOMPARE(w.operator()<QRadioButton>(name.constData())->text(),
+        QCOMPARE(w.Get<QRadioButton>(name.constData())->text(),
                  QString::fromLatin1(options[index]));
     }
-    QCOMPARE(w.operator()<QCheckBox>("chkTausender")->text(),
-             QStringLiteral("Tausender gruppieren"));
-    QCOMPARE(w.operator()<QLabel>("lbNachkommaStellen")->text(),
+    QCOMPARE(w.Get<QCheckBox>("chkTausender")->text(), QStringLiteral("Tausender gruppieren"));
+    QCOMPARE(w.Get<QLabel>("lbNachkommaStellen")->text(),
              QString::fromUtf8(quorvel::test::kNachkommaStellenCaption));
     for (const char* name : {"btCopyInput1", "btCopyInput2", "btCopySolution", "btCopyRest"}) {
-        QCOMPARE(w.operator()<QPushButton>(name)->toolTip(), QStringLiteral("Copy"));
-        QVERIFY(!w.operator()<QPushButton>(name)->icon().isNull());
+        QCOMPARE(w.Get<QPushButton>(name)->toolTip(), QStringLiteral("Copy"));
+        QVERIFY(!w.Get<QPushButton>(name)->icon().isNull());
     }
     for (const char* name : {"btPasteInput1", "btPasteInput2"}) {
-        QCOMPARE(w.operator()<QPushButton>(name)->toolTip(), QStringLiteral("Paste"));
-        QVERIFY(!w.operator()<QPushButton>(name)->icon().isNull());
+        QCOMPARE(w.Get<QPushButton>(name)->toolTip(), QStringLiteral("Paste"));
+        QVERIFY(!w.Get<QPushButton>(name)->icon().isNull());
     }
     const QList<QAction*> menus = w.frm->menuBar()->actions();
     QCOMPARE(menus.size(), 1);
@@ -142,15 +142,15 @@ void MainWindowTest::layout_data() {
 void MainWindowTest::layout() {
     QFETCH(QRect, pixels);
     LoadedWindow w;
-    QCOMPARE(w.operator()<QWidget>(QTest::currentDataTag())->geometry(), pixels);
+    QCOMPARE(w.Get<QWidget>(QTest::currentDataTag())->geometry(), pixels);
     QCOMPARE(w.frm->centralWidget()->size(), QSize(831, 529));
 }
 
 void MainWindowTest::tabOrder() {
     LoadedWindow w;
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc3"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
     QStringList order;
-    QWidget* widget = w.operator()<QWidget>("tfInput1");
+    QWidget* widget = w.Get<QWidget>("tfInput1");
     do {
         const bool takesTab = (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() &&
                               !widget->objectName().isEmpty();
@@ -158,7 +158,7 @@ void MainWindowTest::tabOrder() {
         if (name.startsWith(QStringLiteral("opStdCalc"))) name = QStringLiteral("opStdCalc");
         if (takesTab && (order.isEmpty() || order.last() != name)) order << name;
         widget = widget->nextInFocusChain();
-    } while (widget != w.operator()<QWidget>("tfInput1"));
+    } while (widget != w.Get<QWidget>("tfInput1"));
     const QStringList expected{
         "tfInput1",     "tfInput2",      "bsCalc",          "tfSolution",    "opStdCalc",
         "tfRest",       "bsReset",       "tfSolutionWords", "chkTausender",  "tfNachkommaStellen",
@@ -189,93 +189,93 @@ void MainWindowTest::operationSwitch() {
     QFETCH(bool, divisionControls);
     LoadedWindow w;
     // Something else in the words box first, so the help text must be written anew.
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc2"), Qt::LeftButton);
-    QTest::mouseClick(w.operator()<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
-    QVERIFY(w.operator()<QRadioButton>(option.toLatin1().constData())->isChecked());
-    QCOMPARE(w.operator()<QLabel>("lbStdCalcType")->text(), sign);
-    QCOMPARE(w.operator()<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc2"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
+    QVERIFY(w.Get<QRadioButton>(option.toLatin1().constData())->isChecked());
+    QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), sign);
+    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
              option == "opStdCalc2" ? Shown(kHelpM) : help);
     if (option == "opStdCalc2") return;
     for (const char* name : kDivisionControls) {
-        QCOMPARE(w.operator()<QWidget>(name)->isVisible(), divisionControls);
+        QCOMPARE(w.Get<QWidget>(name)->isVisible(), divisionControls);
     }
-    QVERIFY(w.operator()<QPushButton>("btCopyRest")->isVisible());
+    QVERIFY(w.Get<QPushButton>("btCopyRest")->isVisible());
     if (divisionControls) {
-        QCOMPARE(w.operator()<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("100"));
+        QCOMPARE(w.Get<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("100"));
     }
 }
 
 void MainWindowTest::divisionThenSubtraktionHidesDivisionControls() {
     LoadedWindow w;
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc3"), Qt::LeftButton);
-    Type(w.operator()<QLineEdit>("tfNachkommaStellen"), QStringLiteral("7"));
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc1"), Qt::LeftButton);
-    QCOMPARE(w.operator()<QLabel>("lbStdCalcType")->text(), QStringLiteral("-"));
-    QCOMPARE(w.operator()<QPlainTextEdit>("tfSolutionWords")->toPlainText(), Shown(kHelpA));
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
+    Type(w.Get<QLineEdit>("tfNachkommaStellen"), QStringLiteral("7"));
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc1"), Qt::LeftButton);
+    QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), QStringLiteral("-"));
+    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(), Shown(kHelpA));
     for (const char* name : kDivisionControls) {
-        QVERIFY2(!w.operator()<QWidget>(name)->isVisible(), name);
+        QVERIFY2(!w.Get<QWidget>(name)->isVisible(), name);
     }
     // The limit the user typed survives the switch.
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc3"), Qt::LeftButton);
-    QCOMPARE(w.operator()<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("7"));
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
+    QCOMPARE(w.Get<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("7"));
 }
 
 void MainWindowTest::operationSwitchKeepsFields() {
     LoadedWindow w;
-    Type(w.operator()<QLineEdit>("tfInput1"), QStringLiteral("12,5"));
-    Type(w.operator()<QLineEdit>("tfInput2"), QStringLiteral("-3"));
-    Type(w.operator()<QLineEdit>("tfSolution"), QStringLiteral("9,5"));
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc3"), Qt::LeftButton);
-    Type(w.operator()<QLineEdit>("tfRest"), QStringLiteral("1"));
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc2"), Qt::LeftButton);
-    QCOMPARE(w.operator()<QLineEdit>("tfInput1")->text(), QStringLiteral("12,5"));
-    QCOMPARE(w.operator()<QLineEdit>("tfInput2")->text(), QStringLiteral("-3"));
-    QCOMPARE(w.operator()<QLineEdit>("tfSolution")->text(), QStringLiteral("9,5"));
-    QCOMPARE(w.operator()<QLineEdit>("tfRest")->text(), QStringLiteral("1"));
+    Type(w.Get<QLineEdit>("tfInput1"), QStringLiteral("12,5"));
+    Type(w.Get<QLineEdit>("tfInput2"), QStringLiteral("-3"));
+    Type(w.Get<QLineEdit>("tfSolution"), QStringLiteral("9,5"));
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
+    Type(w.Get<QLineEdit>("tfRest"), QStringLiteral("1"));
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc2"), Qt::LeftButton);
+    QCOMPARE(w.Get<QLineEdit>("tfInput1")->text(), QStringLiteral("12,5"));
+    QCOMPARE(w.Get<QLineEdit>("tfInput2")->text(), QStringLiteral("-3"));
+    QCOMPARE(w.Get<QLineEdit>("tfSolution")->text(), QStringLiteral("9,5"));
+    QCOMPARE(w.Get<QLineEdit>("tfRest")->text(), QStringLiteral("1"));
 }
 
 void MainWindowTest::resetEmptiesFieldsKeepsSettings() {
     LoadedWindow w;
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc3"), Qt::LeftButton);
-    QTest::mouseClick(w.operator()<QCheckBox>("chkTausender"), Qt::LeftButton);
-    Type(w.operator()<QLineEdit>("tfNachkommaStellen"), QStringLiteral("25"));
-    Type(w.operator()<QLineEdit>("tfInput1"), QStringLiteral("1"));
-    Type(w.operator()<QLineEdit>("tfInput2"), QStringLiteral("2"));
-    Type(w.operator()<QLineEdit>("tfSolution"), QStringLiteral("3"));
-    Type(w.operator()<QLineEdit>("tfRest"), QStringLiteral("4"));
-    QTest::mouseClick(w.operator()<QPushButton>("btCopyInput2"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QCheckBox>("chkTausender"), Qt::LeftButton);
+    Type(w.Get<QLineEdit>("tfNachkommaStellen"), QStringLiteral("25"));
+    Type(w.Get<QLineEdit>("tfInput1"), QStringLiteral("1"));
+    Type(w.Get<QLineEdit>("tfInput2"), QStringLiteral("2"));
+    Type(w.Get<QLineEdit>("tfSolution"), QStringLiteral("3"));
+    Type(w.Get<QLineEdit>("tfRest"), QStringLiteral("4"));
+    QTest::mouseClick(w.Get<QPushButton>("btCopyInput2"), Qt::LeftButton);
 
-    QTest::mouseClick(w.operator()<QPushButton>("bsReset"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("bsReset"), Qt::LeftButton);
 
     for (const char* name : {"tfInput1", "tfInput2", "tfSolution", "tfRest"}) {
-        QVERIFY2(w.operator()<QLineEdit>(name)->text().isEmpty(), name);
+        QVERIFY2(w.Get<QLineEdit>(name)->text().isEmpty(), name);
     }
-    QVERIFY(w.operator()<QPlainTextEdit>("tfSolutionWords")->toPlainText().isEmpty());
+    QVERIFY(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText().isEmpty());
     for (const char* name : {"lbLength1", "lbLength2", "lbLengthSolution", "lbLengthRest"}) {
-        QCOMPARE(w.operator()<QLabel>(name)->text(), QStringLiteral("0"));
+        QCOMPARE(w.Get<QLabel>(name)->text(), QStringLiteral("0"));
     }
-    QVERIFY(w.operator()<QRadioButton>("opStdCalc3")->isChecked());
-    QVERIFY(w.operator()<QWidget>("tfRest")->isVisible());
-    QVERIFY(w.operator()<QCheckBox>("chkTausender")->isChecked());
-    QCOMPARE(w.operator()<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("25"));
-    QTest::mouseClick(w.operator()<QPushButton>("btPasteInput1"), Qt::LeftButton);
-    QCOMPARE(w.operator()<QLineEdit>("tfInput1")->text(), QStringLiteral("2"));
+    QVERIFY(w.Get<QRadioButton>("opStdCalc3")->isChecked());
+    QVERIFY(w.Get<QWidget>("tfRest")->isVisible());
+    QVERIFY(w.Get<QCheckBox>("chkTausender")->isChecked());
+    QCOMPARE(w.Get<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("25"));
+    QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
+    QCOMPARE(w.Get<QLineEdit>("tfInput1")->text(), QStringLiteral("2"));
 
     // A later ShowLengths writes " 0" for an empty field, with its blank.
-    QTest::keyClick(w.operator()<QLineEdit>("tfInput2"), Qt::Key_Return);
-    QTest::mouseClick(w.operator()<QPushButton>("bsReset"), Qt::LeftButton);
-    QTest::keyClick(w.operator()<QLineEdit>("tfInput1"), Qt::Key_Return);
-    QCOMPARE(w.operator()<QLabel>("lbLength1")->text(), QStringLiteral(" 0"));
+    QTest::keyClick(w.Get<QLineEdit>("tfInput2"), Qt::Key_Return);
+    QTest::mouseClick(w.Get<QPushButton>("bsReset"), Qt::LeftButton);
+    QTest::keyClick(w.Get<QLineEdit>("tfInput1"), Qt::Key_Return);
+    QCOMPARE(w.Get<QLabel>("lbLength1")->text(), QStringLiteral(" 0"));
 }
 
 void MainWindowTest::pasteBeforeAnyCopyEmptiesTarget() {
     LoadedWindow w;
-    Type(w.operator()<QLineEdit>("tfInput1"), QStringLiteral("123"));
-    Type(w.operator()<QLineEdit>("tfInput2"), QStringLiteral("456"));
-    QTest::mouseClick(w.operator()<QPushButton>("btPasteInput1"), Qt::LeftButton);
-    QVERIFY(w.operator()<QLineEdit>("tfInput1")->text().isEmpty());
-    QTest::mouseClick(w.operator()<QPushButton>("btPasteInput2"), Qt::LeftButton);
-    QVERIFY(w.operator()<QLineEdit>("tfInput2")->text().isEmpty());
+    Type(w.Get<QLineEdit>("tfInput1"), QStringLiteral("123"));
+    Type(w.Get<QLineEdit>("tfInput2"), QStringLiteral("456"));
+    QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
+    QVERIFY(w.Get<QLineEdit>("tfInput1")->text().isEmpty());
+    QTest::mouseClick(w.Get<QPushButton>("btPasteInput2"), Qt::LeftButton);
+    QVERIFY(w.Get<QLineEdit>("tfInput2")->text().isEmpty());
 }
 
 void MainWindowTest::copyAndPaste_data() {
@@ -311,28 +311,27 @@ void MainWindowTest::copyAndPaste() {
     QFETCH(QString, target);
     QFETCH(QString, pasteButton);
     LoadedWindow w;
-    QTest::mouseClick(w.operator()<QRadioButton>("opStdCalc3"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
     const QString copied = QStringLiteral("-1.234,5");
-    Type(w.operator()<QLineEdit>(source.toLatin1().constData()), copied);
-    Type(w.operator()<QLineEdit>(target.toLatin1().constData()), QStringLiteral("999"));
-    QTest::mouseClick(w.operator()<QPushButton>(copyButton.toLatin1().constData()), Qt::LeftButton);
+    Type(w.Get<QLineEdit>(source.toLatin1().constData()), copied);
+    Type(w.Get<QLineEdit>(target.toLatin1().constData()), QStringLiteral("999"));
+    QTest::mouseClick(w.Get<QPushButton>(copyButton.toLatin1().constData()), Qt::LeftButton);
     // The buffer holds the text of the moment of the copy.
-    Type(w.operator()<QLineEdit>(source.toLatin1().constData()), QStringLiteral("7"));
+    Type(w.Get<QLineEdit>(source.toLatin1().constData()), QStringLiteral("7"));
     for (int paste = 0; paste < 2; ++paste) {
-        QTest::mouseClick(w.operator()<QPushButton>(pasteButton.toLatin1().constData()),
-                          Qt::LeftButton);
-        QCOMPARE(w.operator()<QLineEdit>(target.toLatin1().constData())->text(), copied);
+        QTest::mouseClick(w.Get<QPushButton>(pasteButton.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(w.Get<QLineEdit>(target.toLatin1().constData())->text(), copied);
     }
 }
 
 void MainWindowTest::copyBufferIsNotTheClipboard() {
     LoadedWindow w;
     QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
-    Type(w.operator()<QLineEdit>("tfInput1"), QStringLiteral("42"));
-    QTest::mouseClick(w.operator()<QPushButton>("btCopyInput1"), Qt::LeftButton);
+    Type(w.Get<QLineEdit>("tfInput1"), QStringLiteral("42"));
+    QTest::mouseClick(w.Get<QPushButton>("btCopyInput1"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("from elsewhere"));
-    QTest::mouseClick(w.operator()<QPushButton>("btPasteInput2"), Qt::LeftButton);
-    QCOMPARE(w.operator()<QLineEdit>("tfInput2")->text(), QStringLiteral("42"));
+    QTest::mouseClick(w.Get<QPushButton>("btPasteInput2"), Qt::LeftButton);
+    QCOMPARE(w.Get<QLineEdit>("tfInput2")->text(), QStringLiteral("42"));
 }
 
 void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus_data() {
@@ -346,42 +345,55 @@ void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     LoadedWindow w;
-    auto* input1 = w.operator()<QLineEdit>("tfInput1");
+    auto* input1 = w.Get<QLineEdit>("tfInput1");
     input1->setFocus();
     QTest::keyClicks(input1, QStringLiteral("1.234"));
     QTest::keyClick(input1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w.operator()<QLabel>("lbLength1")->text(), QStringLiteral(" 5"));
-    QCOMPARE(w.operator()<QLabel>("lbLength2")->text(), QStringLiteral(" 0"));
-    QCOMPARE(w.operator()<QLabel>("lbLengthSolution")->text(), QStringLiteral(" 0"));
-    QCOMPARE(w.operator()<QLabel>("lbLengthRest")->text(), QStringLiteral(" 0"));
-    QCOMPARE(w.frm->focusWidget(), w.operator()<QWidget>("tfInput2"));
+    QCOMPARE(w.Get<QLabel>("lbLength1")->text(), QStringLiteral(" 5"));
+    QCOMPARE(w.Get<QLabel>("lbLength2")->text(), QStringLiteral(" 0"));
+    QCOMPARE(w.Get<QLabel>("lbLengthSolution")->text(), QStringLiteral(" 0"));
+    QCOMPARE(w.Get<QLabel>("lbLengthRest")->text(), QStringLiteral(" 0"));
+    QCOMPARE(w.frm->focusWidget(), w.Get<QWidget>("tfInput2"));
     // No calculation ran: the text is not normalised and there is no result.
     QCOMPARE(input1->text(), QStringLiteral("1.234"));
-    QVERIFY(w.operator()<QLineEdit>("tfSolution")->text().isEmpty());
-    QCOMPARE(w.operator()<QPlainTextEdit>("tfSolutionWords")->toPlainText(), Shown(kHelpA));
+    QVERIFY(w.Get<QLineEdit>("tfSolution")->text().isEmpty());
+    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(), Shown(kHelpA));
+}
+
+// Writing a field anew would move the user's cursor to the end and drop the undo history.
+void MainWindowTest::unchangedFieldsAreNotRewritten() {
+    LoadedWindow w;
+    auto* input1 = w.Get<QLineEdit>("tfInput1");
+    QTest::keyClicks(input1, QStringLiteral("12345"));
+    input1->setCursorPosition(2);
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc2"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("btCopyInput1"), Qt::LeftButton);
+    QTest::keyClick(input1, Qt::Key_Return);
+    QCOMPARE(input1->cursorPosition(), 2);
+    QVERIFY(input1->isUndoAvailable());
 }
 
 void MainWindowTest::numberFieldsTakeAMillionCharacters() {
     LoadedWindow w;
     const QString million(1'000'000, QLatin1Char('7'));
-    auto* input1 = w.operator()<QLineEdit>("tfInput1");
+    auto* input1 = w.Get<QLineEdit>("tfInput1");
     // The result field takes any length; pasting it into a number field keeps all of it.
-    w.operator()<QLineEdit>("tfSolution")->setText(million);
-    QTest::mouseClick(w.operator()<QPushButton>("btCopySolution"), Qt::LeftButton);
-    QTest::mouseClick(w.operator()<QPushButton>("btPasteInput1"), Qt::LeftButton);
+    w.Get<QLineEdit>("tfSolution")->setText(million);
+    QTest::mouseClick(w.Get<QPushButton>("btCopySolution"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
     QCOMPARE(input1->text().size(), million.size());
     // The million-and-first typed character is refused.
     input1->end(false);
     QTest::keyClick(input1, Qt::Key_5);
     QCOMPARE(input1->text().size(), million.size());
     QTest::keyClick(input1, Qt::Key_Return);
-    QCOMPARE(w.operator()<QLabel>("lbLength1")->text(), QStringLiteral(" 1000000"));
+    QCOMPARE(w.Get<QLabel>("lbLength1")->text(), QStringLiteral(" 1000000"));
 
     // A longer text pasted by the program is shown whole, not cut at the typing limit.
-    w.operator()<QLineEdit>("tfSolution")->setText(million + QStringLiteral("123"));
-    QTest::mouseClick(w.operator()<QPushButton>("btCopySolution"), Qt::LeftButton);
-    QTest::mouseClick(w.operator()<QPushButton>("btPasteInput2"), Qt::LeftButton);
-    QCOMPARE(w.operator()<QLineEdit>("tfInput2")->text().size(), million.size() + 3);
+    w.Get<QLineEdit>("tfSolution")->setText(million + QStringLiteral("123"));
+    QTest::mouseClick(w.Get<QPushButton>("btCopySolution"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("btPasteInput2"), Qt::LeftButton);
+    QCOMPARE(w.Get<QLineEdit>("tfInput2")->text().size(), million.size() + 3);
 }
 
 void MainWindowTest::closingMainWindowEndsProgram() {

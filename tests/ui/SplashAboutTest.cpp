@@ -150,6 +150,8 @@ void SplashAboutTest::aboutShowsProductTexts() {
     QCOMPARE(AboutLabel(w, "lblTitle")->text(),
              QStringLiteral("Quorvel 2002\nVelmorask\nhttps://quorvel.example"));
     QCOMPARE(AboutLabel(w, "lblVersion")->text(), QStringLiteral("Version 0.07 alpha"));
+    QLabel* version = AboutLabel(w, "lblVersion");
+    QVERIFY(version->width() >= version->fontMetrics().horizontalAdvance(version->text()));
     QCOMPARE(AboutLabel(w, "lblDescription")->text(),
              QString::fromUtf8("Dieses Programm kann mit Zahlen beinahe beliebiger Größe rechnen "
                                "und bis zu 72 Stellen auch in Worte fassen."));

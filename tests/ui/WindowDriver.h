@@ -41,8 +41,9 @@ struct LoadedWindow {
         if (!QTest::qWaitForWindowExposed(frm.get())) qFatal("main window not shown");
     }
 
+    // The main window's control of that name.
     template <typename T>
-    T* operator()(const char* name) const {
+    T* Get(const char* name) const {
         return Child<T>(frm.get(), name);
     }
 };

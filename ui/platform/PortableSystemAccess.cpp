@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QString>
 
-#include "../ProductTexts.h"
+#include "ProductTexts.h"
 
 namespace quorvel::platform {
 

@@ -8,7 +8,7 @@
 #include <cassert>
 #include <string>
 
-#include "../ProductTexts.h"
+#include "ProductTexts.h"
 
 namespace quorvel::platform {
 namespace {
