@@ -1,9 +1,37 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. Installs missing Debian packages first.
+# Builds everything and runs every test: the test suite, the same suite under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and a short run of each fuzz target. Installs missing Debian
+# packages first.
+#   QUORVEL_FUZZ_SECONDS   seconds per fuzz target (default 60; 0 skips fuzzing)
+#   QUORVEL_SANITIZERS=0   skips the sanitizer build
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== Test suite"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+if [[ "${QUORVEL_SANITIZERS:-1}" != 0 ]]; then
+    echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BUILD_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    cmake --build build-asan
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir build-asan --output-on-failure -j"$jobs"
+fi
+
+fuzz_seconds=${QUORVEL_FUZZ_SECONDS:-60}
+if [[ "$fuzz_seconds" != 0 ]] && command -v clang++ >/dev/null; then
+    echo "== Fuzzing, ${fuzz_seconds} s per target"
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DQUORVEL_BUILD_FUZZ=ON -DQUORVEL_BUILD_UI=OFF -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+    cmake --build build-fuzz
+    scripts/run-fuzzers.sh build-fuzz "$fuzz_seconds"
+fi
+echo "All tests passed."

@@ -10,15 +10,15 @@
 namespace quorvel {
 
 struct CalcState {
-    std::string valA;        // number 1: input text, then aligned digits; running sum of the product
-    std::string valB;        // number 2, as valA; current shifted row of the product
-    std::string valC;        // swap slot, saved multiplicand, partial remainder of the division
-    std::string valD;        // saved multiplier; current divisor multiple of the division
-    std::string dividend;    // the division's copy of the dividend digits, leading zeros included
-    std::string subtrahend;  // divisor multiple to take off the partial remainder
-    std::string dispA;       // display text of number 1
-    std::string dispB;       // display text of number 2
-    int divEnd = 0;          // 1 once the division is to stop
+    std::string valA;      // number 1: input text, then aligned digits; running sum of the product
+    std::string valB;      // number 2, as valA; current shifted row of the product
+    std::string valC;      // swap slot, saved multiplicand, partial remainder of the division
+    std::string valD;      // saved multiplier; current divisor multiple of the division
+    std::string dividend;  // the division's copy of the dividend digits, leading zeros included
+    std::string subtrahend;            // divisor multiple to take off the partial remainder
+    std::string dispA;                 // display text of number 1
+    std::string dispB;                 // display text of number 2
+    int divEnd = 0;                    // 1 once the division is to stop
     std::size_t extraDigits = 0;       // zeros brought down past the end of the dividend
     std::size_t nachkommaStellen = 0;  // limit of extra decimal places
     std::string solution;              // result text being built; then its displayed form
@@ -29,13 +29,13 @@ struct CalcState {
     int flipSign = 0;                  // 1 when a difference's sign is to be inverted
     std::size_t komma1 = 0;            // 1-based comma position in number 1, 0 = none
     std::size_t komma2 = 0;            // 1-based comma position in number 2, 0 = none
-    std::size_t fracLen = 0;           // digits behind the comma: of the operands, then of the result
-    int minusSolution = 0;             // 1 when the result is negative
-    int minus1 = 0;                    // 1 when number 1 is negative
-    int minus2 = 0;                    // 1 when number 2 is negative
-    std::size_t groupPos = 0;          // position of the comma or dot GroupThousands works from
-    std::size_t fracShift = 0;         // decimal places of the quotient, counted by the division
-    std::size_t dividendPos = 0;       // how many dividend characters have been brought down
+    std::size_t fracLen = 0;      // digits behind the comma: of the operands, then of the result
+    int minusSolution = 0;        // 1 when the result is negative
+    int minus1 = 0;               // 1 when number 1 is negative
+    int minus2 = 0;               // 1 when number 2 is negative
+    std::size_t groupPos = 0;     // position of the comma or dot GroupThousands works from
+    std::size_t fracShift = 0;    // decimal places of the quotient, counted by the division
+    std::size_t dividendPos = 0;  // how many dividend characters have been brought down
 };
 
 }  // namespace quorvel

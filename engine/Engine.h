@@ -4,6 +4,7 @@
 // Procedures take no arguments and return nothing; values pass through the two records.
 
 #include <cstddef>
+#include <string>
 
 #include "CalcState.h"
 #include "MainWindowModel.h"
@@ -13,16 +14,19 @@ namespace quorvel {
 // Sizes from which an operation switches from the digit-by-digit algorithm to the fast
 // kernels. Tests move them to run both paths on the same operands.
 struct KernelThresholds {
-    std::size_t multiplyDigits = 64;  // aligned operand length (valLen)
-    std::size_t divideWork = 4096;    // quotient digits times divisor digits
+    std::size_t addSubtractDigits = 4096;  // aligned operand length (valLen)
+    std::size_t multiplyDigits = 64;       // aligned operand length (valLen)
+    std::size_t divideWork = 4096;         // quotient digits times divisor digits
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(MainWindowModel& window) : window_(window) {}
 
     // Window procedures.
-    void Calculate();      // reads, checks and aligns both numbers, then RunOperation
+    // Reads, checks and aligns both numbers, then RunOperation. Running out of memory ends
+    // the calculation with a message instead of the program.
+    void Calculate();
     void ShowLengths();    // the four length labels
     void ShowOperation();  // sign, division controls and help text of the chosen option
     void ResetFields();    // empties the five text boxes, "0" in the four length labels
@@ -46,10 +50,14 @@ public:
     MainWindowModel& window() { return window_; }
     KernelThresholds& thresholds() { return thresholds_; }
 
-private:
+  private:
+    void CalculateUnchecked();
+    void DivideFastPath();
+
     MainWindowModel& window_;
     CalcState state_;
     KernelThresholds thresholds_;
+    std::string divisor_;  // the divisor without its leading zeros, during a division
 };
 
 }  // namespace quorvel

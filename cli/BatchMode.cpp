@@ -1,0 +1,70 @@
+#include "BatchMode.h"
+
+#include <istream>
+#include <ostream>
+
+#include "ExitStatus.h"
+
+namespace quorvel::cli {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string MustBeString(const std::string& key) {
+    return "\"" + key + "\" must be a string";
+}
+
+}  // namespace
+
+std::variant<CalculationRequest, std::string> ParseBatchRequest(std::string_view line) {
+    Json object;
+    try {
+        object = Json::parse(line);
+    } catch (const Json::parse_error& e) {
+        return std::string("not valid JSON: ") + e.what();
+    }
+    if (!object.is_object()) return std::string("not a JSON object");
+
+    CalculationRequest request;
+    for (const auto& [key, value] : object.items()) {
+        if (key == "tfInput1" || key == "tfInput2" || key == "tfNachkommaStellen") {
+            if (!value.is_string()) return MustBeString(key);
+            std::string& field = key == "tfInput1"   ? request.tfInput1
+                                 : key == "tfInput2" ? request.tfInput2
+                                                     : request.tfNachkommaStellen;
+            field = value.get<std::string>();
+        } else if (key == "op") {
+            if (!value.is_string()) return MustBeString(key);
+            const auto symbol = value.get<std::string>();
+            const auto operation = OperationFromSymbol(symbol);
+            if (!operation) return "unknown op \"" + symbol + "\" (use + - * /)";
+            request.operation = *operation;
+        } else if (key == "chkTausender") {
+            if (!value.is_number_integer() || (value != 0 && value != 1)) {
+                return std::string("\"chkTausender\" must be 0 or 1");
+            }
+            request.chkTausender = value.get<int>();
+        } else {
+            // A misspelt key would silently fall back to a start value; refuse it instead.
+            return "unknown key \"" + key + "\"";
+        }
+    }
+    return request;
+}
+
+int RunBatch(std::istream& in, std::ostream& out) {
+    std::string line;
+    for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        auto parsed = ParseBatchRequest(line);
+        if (const auto* error = std::get_if<std::string>(&parsed)) {
+            out << ToJsonLine({{"line", lineNumber}, {"error", *error}}) << '\n';
+        } else {
+            const CalculationOutcome outcome = RunCalculation(std::get<CalculationRequest>(parsed));
+            out << ToJsonLine(WindowTextsToJson(outcome.window)) << '\n';
+        }
+        out.flush();
+    }
+    return in.bad() ? kExitUsageOrFile : kExitOk;
+}
+
+}  // namespace quorvel::cli

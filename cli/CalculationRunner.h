@@ -1,0 +1,40 @@
+#pragma once
+// One calculation as the main window runs it: a fresh window in its start state, the
+// operation chosen as a click on its option chooses it, the two numbers typed, "Calc!".
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "MainWindowModel.h"
+
+namespace quorvel::cli {
+
+struct CalculationRequest {
+    std::string tfInput1;
+    std::string tfInput2;
+    Operation operation = Operation::Addition;
+    int chkTausender = 0;  // 1: "Tausender gruppieren" ticked
+    std::string tfNachkommaStellen = MainWindowModel{}.tfNachkommaStellen.Text;
+};
+
+struct CalculationOutcome {
+    MainWindowModel window;  // every text as the window shows it after the run
+    bool refused = false;    // the numbers were refused; the message is in tfSolutionWords
+    bool failed = false;     // the run broke off (out of memory); the message is in the words
+};
+
+CalculationOutcome RunCalculation(const CalculationRequest& request);
+
+// "+", "-", "*" or "/" to its operation; nullopt for anything else.
+std::optional<Operation> OperationFromSymbol(std::string_view symbol);
+
+// The texts of the number fields, the words box and the length labels after a run.
+nlohmann::ordered_json WindowTextsToJson(const MainWindowModel& window);
+
+// One line of JSON, with any bytes that are not UTF-8 replaced rather than failing.
+std::string ToJsonLine(const nlohmann::ordered_json& object);
+
+}  // namespace quorvel::cli

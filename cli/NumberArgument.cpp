@@ -1,0 +1,77 @@
+#include "NumberArgument.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "Limits.h"
+#include "TextRules.h"
+
+namespace quorvel::cli {
+namespace {
+
+void DropOneLineEnd(std::string& text) {
+    if (text.ends_with("\r\n")) {
+        text.resize(text.size() - 2);
+    } else if (text.ends_with('\n')) {
+        text.pop_back();
+    }
+}
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80                    ? 1
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        if (length >= 3) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+                (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::variant<NumberText, NumberError> ReadNumberArgument(const std::string& argument) {
+    if (!argument.starts_with('@')) return NumberText{argument};
+
+    const std::filesystem::path path = argument.substr(1);
+    const std::string shown = "\"" + path.string() + "\"";
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return NumberError{"cannot read " + shown + ": it is a directory"};
+    }
+    if (!std::filesystem::exists(path, error)) {
+        return NumberError{"cannot read " + shown + ": no such file"};
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return NumberError{"cannot open " + shown};
+    // Read no more than the longest number the window takes (4 bytes a character, a line end)
+    // and one byte beyond, so that an endless device or a huge file costs nothing.
+    constexpr std::size_t kMostBytes = 4 * kMaxFieldChars + 2;
+    std::string text(kMostBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) return NumberError{"error while reading " + shown};
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    const std::string tooLong = "cannot use " + shown + ": a number has at most 1000000 characters";
+    if (text.size() > kMostBytes) return NumberError{tooLong};
+    if (text.find('\0') != std::string::npos)
+        return NumberError{"cannot use " + shown + ": it holds binary data, not text"};
+    if (!IsUtf8(text)) return NumberError{"cannot use " + shown + ": it is not UTF-8 text"};
+    DropOneLineEnd(text);
+    if (CountCharacters(text) > kMaxFieldChars) return NumberError{tooLong};
+    return NumberText{std::move(text)};
+}
+
+}  // namespace quorvel::cli

@@ -1,0 +1,51 @@
+// quorvel-cli: the calculator's engine without the window, for scripts and tests.
+
+#include <exception>
+#include <iostream>
+#include <new>
+#include <variant>
+
+#include "BatchMode.h"
+#include "CalculationRunner.h"
+#include "CommandLine.h"
+#include "ExitStatus.h"
+
+namespace {
+
+using namespace quorvel::cli;
+
+int RunSingle(const SingleCalculation& single) {
+    const CalculationOutcome outcome = RunCalculation(single.request);
+    if (outcome.refused) {
+        std::cerr << outcome.window.tfSolutionWords.Text << '\n';
+        return kExitRefused;
+    }
+    if (outcome.failed) {
+        std::cerr << "quorvel-cli: " << outcome.window.tfSolutionWords.Text << '\n';
+        return kExitInternal;
+    }
+    if (single.json) {
+        std::cout << ToJsonLine(WindowTextsToJson(outcome.window)) << '\n';
+    } else {
+        std::cout << outcome.window.tfSolution.Text << '\n'
+                  << outcome.window.tfSolutionWords.Text << '\n';
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    try {
+        const Command command = ParseCommandLine(argc, argv, std::cout, std::cerr);
+        if (const auto* finished = std::get_if<Finished>(&command)) return finished->exitStatus;
+        if (std::holds_alternative<BatchRun>(command)) return RunBatch(std::cin, std::cout);
+        return RunSingle(std::get<SingleCalculation>(command));
+    } catch (const std::bad_alloc&) {
+        std::cerr << "quorvel-cli: out of memory\n";
+    } catch (const std::exception& error) {
+        std::cerr << "quorvel-cli: " << error.what() << '\n';
+    }
+    return kExitInternal;
+}

@@ -1,0 +1,181 @@
+// Reading, checking and aligning the two operands; the start of every calculation.
+
+#include <cassert>
+#include <new>
+#include <optional>
+
+#include "DecimalLimit.h"
+#include "Engine.h"
+#include "Limits.h"
+#include "Messages.h"
+#include "TextRules.h"
+#include "TextSteps.h"
+
+namespace quorvel {
+namespace {
+
+// Why a number text is refused, or nullptr when every character passed. Records the comma
+// position (1-based, 0 = none) and the minus. The first offending character decides.
+const char* CheckCharacters(std::string_view number, std::size_t& komma, int& minus,
+                            const char* tooManyCommas, const char* invalidChar) {
+    for (std::size_t i = 1; i <= number.size(); ++i) {
+        const char c = CharAt(number, i);
+        if (IsDigit(c)) continue;
+        if (c == ',') {
+            if (komma != 0) return tooManyCommas;
+            komma = i;
+        } else if (c == '-') {
+            if (i != 1) return messages::kMinusFirst;
+            minus = 1;
+        } else {
+            return invalidChar;
+        }
+    }
+    return nullptr;
+}
+
+// A bound of the calculator that the window's texts exceed, or nullptr.
+bool LongerThanBound(std::string_view text) {
+    // A text has at most as many characters as bytes: count only when it could be too long.
+    return text.size() > kMaxFieldChars && CountCharacters(text) > kMaxFieldChars;
+}
+
+const char* CheckBounds(const MainWindowModel& window) {
+    if (LongerThanBound(window.tfInput1.Text)) return messages::kTooLong1;
+    if (LongerThanBound(window.tfInput2.Text)) return messages::kTooLong2;
+    if (window.opStdCalc[static_cast<int>(Operation::Division)].Value &&
+        !ReadDecimalLimit(window.tfNachkommaStellen.Text))
+        return messages::kTooManyDecimals;
+    return nullptr;
+}
+
+void RemoveDots(std::string& number) {
+    std::erase(number, '.');
+}
+
+// Puts count zeros in front of the text in one step.
+void PadFront(std::string& text, std::size_t count) {
+    text.insert(0, count, '0');
+}
+
+}  // namespace
+
+void Engine::Calculate() {
+    try {
+        CalculateUnchecked();
+    } catch (const std::bad_alloc&) {
+        // Too little memory for the working texts: give it back, keep the window usable.
+        state_ = CalcState{};
+        window_.tfSolution.Text.clear();
+        window_.tfSolutionWords.Text = messages::kOutOfMemory;
+        ShowLengths();
+    }
+}
+
+void Engine::CalculateUnchecked() {
+    CalcState& s = state_;
+    // A refused input changes only the words box.
+    if (const char* refusal = CheckBounds(window_)) {
+        window_.tfSolutionWords.Text = refusal;
+        return;
+    }
+
+    // Reset and read, exactly as typed.
+    s.komma1 = 0;
+    s.komma2 = 0;
+    s.minus1 = 0;
+    s.minus2 = 0;
+    s.valA = window_.tfInput1.Text;
+    s.valB = window_.tfInput2.Text;
+
+    // Thousands dots go before any check, wherever they stand.
+    RemoveDots(s.valA);
+    RemoveDots(s.valB);
+
+    // Character checks; number 2 only once number 1 has passed.
+    const char* refusal = CheckCharacters(s.valA, s.komma1, s.minus1, messages::kTooManyCommas1,
+                                          messages::kInvalidChar1);
+    if (!refusal)
+        refusal = CheckCharacters(s.valB, s.komma2, s.minus2, messages::kTooManyCommas2,
+                                  messages::kInvalidChar2);
+    if (refusal) {
+        window_.tfSolutionWords.Text = refusal;
+        return;
+    }
+
+    // Sign removal.
+    if (s.minus1 == 1) {
+        s.valA.erase(0, 1);
+        if (s.komma1 > 0) --s.komma1;
+    }
+    if (s.minus2 == 1) {
+        s.valB.erase(0, 1);
+        if (s.komma2 > 0) --s.komma2;
+    }
+
+    // Comma completion: an integer gets ",0".
+    if (s.komma1 == 0) {
+        s.valA += ",0";
+        s.komma1 = s.valA.size() - 1;
+    }
+    if (s.komma2 == 0) {
+        s.valB += ",0";
+        s.komma2 = s.valB.size() - 1;
+    }
+
+    // Integer alignment: the shorter integer part is filled up with leading zeros.
+    if (s.komma1 < s.komma2) {
+        PadFront(s.valA, s.komma2 - s.komma1);
+        s.komma1 = s.komma2;
+    } else if (s.komma2 < s.komma1) {
+        PadFront(s.valB, s.komma1 - s.komma2);
+        s.komma2 = s.komma1;
+    }
+
+    // Empty integer part.
+    if (s.komma1 == 1 && s.komma2 == 1) {
+        PadFront(s.valA, 1);
+        PadFront(s.valB, 1);
+        s.komma1 = s.komma2 = 2;
+    }
+
+    // Fraction alignment and a trailing comma.
+    if (s.valA.size() < s.valB.size()) s.valA.append(s.valB.size() - s.valA.size(), '0');
+    if (s.valB.size() < s.valA.size()) s.valB.append(s.valA.size() - s.valB.size(), '0');
+    if (s.valA.back() == ',') s.valA += '0';
+    if (s.valB.back() == ',') s.valB += '0';
+
+    // Shared trailing zeros, down to one fraction digit.
+    while (EndsWith(s.valA, "0") && EndsWith(s.valB, "0") && !EndsWith(s.valA, ",0") &&
+           !EndsWith(s.valB, ",0")) {
+        s.valA.pop_back();
+        s.valB.pop_back();
+    }
+
+    // Display copies: trimmed, grouped, integer form, sign.
+    s.dispA = TrimLeadingZeros(s.valA);
+    s.dispB = TrimLeadingZeros(s.valB);
+    if (window_.chkTausender.Value == 1) {
+        s.dispA = GroupThousands(s.dispA, s.groupPos);
+        s.dispB = GroupThousands(s.dispB, s.groupPos);
+    }
+    if (EndsWith(s.dispA, ",0") && EndsWith(s.dispB, ",0")) {
+        s.dispA.resize(s.dispA.size() - 2);
+        s.dispB.resize(s.dispB.size() - 2);
+    }
+    if (s.minus1 == 1) s.dispA.insert(0, 1, '-');
+    if (s.minus2 == 1) s.dispB.insert(0, 1, '-');
+    window_.tfInput1.Text = s.dispA;
+    window_.tfInput2.Text = s.dispB;
+
+    // Comma removal; both digit strings now have the same length.
+    s.valA.erase(s.komma1 - 1, 1);
+    s.valB.erase(s.komma2 - 1, 1);
+    assert(s.valA.size() == s.valB.size() && s.komma1 == s.komma2);
+    s.valLen = s.valA.size();
+    s.fracLen = s.valLen + 1 - s.komma1;
+
+    RunOperation();
+}
+
+}  // namespace quorvel

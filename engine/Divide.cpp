@@ -1,0 +1,162 @@
+// Long division: one quotient digit at a time, each found by adding the divisor to itself
+// until the multiple passes the partial remainder; zeros are brought down past the end of the
+// dividend until the remainder is zero or the decimal limit is reached.
+
+#include <cassert>
+
+#include "DecimalLimit.h"
+#include "DigitLoops.h"
+#include "Engine.h"
+#include "FastKernels.h"
+#include "Limits.h"
+#include "Messages.h"
+#include "TextSteps.h"
+
+namespace quorvel {
+namespace {
+
+bool AllZeros(std::string_view text) {
+    return !text.empty() && text.find_first_not_of('0') == std::string_view::npos;
+}
+
+}  // namespace
+
+// Quotient of the magnitudes into solution, fracLen = its decimal places; the caller set
+// minusSolution and left solution empty. A zero divisor writes its two messages instead.
+void Engine::DivideDigits() {
+    CalcState& s = state_;
+    s.nachkommaStellen = ReadDecimalLimit(window_.tfNachkommaStellen.Text).value_or(kMaxDecimals);
+    s.extraDigits = 0;
+    s.divEnd = 0;
+    s.dividendPos = 0;
+    s.fracShift = 0;
+    s.valC.clear();
+    s.valD = s.valB;
+    s.dividend = s.valA;
+    s.valA = TrimAllLeadingZeros(std::move(s.valA));
+    s.valD = TrimAllLeadingZeros(std::move(s.valD));
+
+    if (s.valA.empty()) {  // a zero dividend gives 0, even over a zero divisor
+        s.solution = "0";
+        ShowSolution();
+        return;
+    }
+    if (s.valD.empty()) {
+        window_.tfSolution.Text = messages::kDivisionByZeroResult;
+        window_.tfSolutionWords.Text = messages::kDivisionByZero;
+        return;
+    }
+    divisor_ = s.valD;
+
+    // One quotient digit per dividend position from the divisor's length on, plus the decimals.
+    const std::size_t quotientDigits = s.dividend.size() - divisor_.size() + 1 + s.nachkommaStellen;
+    if (quotientDigits * divisor_.size() >= thresholds_.divideWork) {
+        DivideFastPath();
+    } else {
+        std::string quotient;
+        int multipleCount = 0;
+        // First partial remainder: as many digits as the divisor has.
+        while (s.valC.size() < s.valD.size()) BringDownDigit();
+
+        while (s.divEnd != 1) {
+            if (s.valD.size() < s.valC.size()) s.valD = PadToLength(s.valD, s.valC.size());
+            // Compare: a longer multiple is the greater; equal lengths compare digit by digit.
+            const int order = s.valD.size() > s.valC.size() ? -1
+                              : s.valC.compare(s.valD) < 0  ? -1
+                              : s.valC == s.valD            ? 0
+                                                            : 1;
+            if (order > 0) {  // the remainder passes this multiple: try the next one
+                ++multipleCount;
+                s.subtrahend = s.valD;
+                AddDivisor();
+            } else if (order == 0) {  // the remainder is exactly this multiple
+                quotient.push_back(DigitChar(multipleCount + 1));
+                s.valC = "0";
+                s.valD = divisor_;
+                BringDownDigit();
+                multipleCount = 0;
+                CheckDivisionEnd();
+            } else {  // subtract the last multiple below the remainder, bring down
+                quotient.push_back(DigitChar(multipleCount));
+                if (multipleCount > 0) SubtractMultiple();
+                s.valD = divisor_;
+                const std::size_t extraBefore = s.extraDigits;
+                BringDownDigit();
+                multipleCount = 0;
+                CheckDivisionEnd();
+                // A zero brought down past the dividend at the end gets no quotient digit.
+                if (s.divEnd == 1 && s.extraDigits > extraBefore) --s.fracShift;
+            }
+        }
+        s.solution = std::move(quotient);
+        s.fracLen = s.fracShift;
+    }
+    InsertComma(s.solution, s.fracLen);
+    s.solution = TrimLeadingZeros(std::move(s.solution));
+    ShowSolution();
+}
+
+// The same quotient digits and decimal places from one call of the fast kernel: the quotient
+// cut at nachkommaStellen decimals, shortened by the trailing zeros it has when it ends early.
+void Engine::DivideFastPath() {
+    CalcState& s = state_;
+    bool exact = false;
+    s.solution = kernels::DivideFast(s.dividend, divisor_, s.nachkommaStellen, exact);
+    s.fracLen = s.nachkommaStellen;
+    if (exact) {
+        std::size_t zeros = 0;
+        while (zeros < s.fracLen && s.solution[s.solution.size() - 1 - zeros] == '0') ++zeros;
+        s.solution.resize(s.solution.size() - zeros);
+        s.fracLen -= zeros;
+    }
+    s.solution = PadToLength(s.solution, s.fracLen + 1);
+    s.fracShift = s.fracLen;
+    s.divEnd = 1;
+}
+
+// Appends the next dividend digit to valC; past the dividend a "0", unless the remainder is
+// already zero, which ends the division.
+void Engine::BringDownDigit() {
+    CalcState& s = state_;
+    if (s.dividendPos < s.dividend.size()) {
+        ++s.dividendPos;
+        s.valC.push_back(s.dividend[s.dividendPos - 1]);
+    } else if (AllZeros(s.valC)) {
+        s.divEnd = 1;
+    } else {
+        s.valC.push_back('0');
+        ++s.fracShift;
+        ++s.extraDigits;
+    }
+}
+
+void Engine::CheckDivisionEnd() {
+    CalcState& s = state_;
+    if (s.extraDigits > s.nachkommaStellen)
+        s.divEnd = 1;
+    else if (s.dividendPos == s.dividend.size() && s.valC == "0")
+        s.divEnd = 1;
+}
+
+// valC = valC - subtrahend, without leading zeros; both have the same length and subtrahend
+// is the smaller.
+void Engine::SubtractMultiple() {
+    CalcState& s = state_;
+    assert(s.valC.size() == s.subtrahend.size());
+    s.valLen = s.valC.size();
+    s.carry = 0;
+    s.solution = TrimLeadingZeros(SubtractSameLength(s.valC, s.subtrahend));
+    s.valC = s.solution;
+}
+
+// valD = valD + the divisor: the next multiple.
+void Engine::AddDivisor() {
+    CalcState& s = state_;
+    s.valLen = s.valD.size();
+    s.carry = 0;
+    s.solution = AddSameLength(s.valD, PadToLength(divisor_, s.valLen));
+    s.carry = s.solution.size() > s.valLen;
+    s.valD = s.solution;
+}
+
+}  // namespace quorvel

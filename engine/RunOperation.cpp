@@ -1,0 +1,59 @@
+// The calculation run: sign rules, the chosen digit operation, lengths and words.
+
+#include "Engine.h"
+#include "NumberWords.h"
+
+namespace quorvel {
+
+void Engine::RunOperation() {
+    CalcState& s = state_;
+    s.solution.clear();
+    s.carry = 0;
+    s.carryMul = 0;
+    s.minusSolution = 0;
+    s.flipSign = 0;
+
+    // Four separate tests; exactly one option is selected.
+    if (window_.opStdCalc[0].Value) {  // Addition
+        if (s.minus1 == 0 && s.minus2 == 0) {
+            AddDigits();  // a + b
+        } else if (s.minus1 == 1 && s.minus2 == 1) {
+            s.minusSolution = 1;  // -(a + b)
+            AddDigits();
+        } else {
+            if (s.minus1 == 1) s.flipSign = 1;  // -(a - b), else a - b
+            SubtractDigits();
+        }
+    }
+    if (window_.opStdCalc[1].Value) {  // Subtraktion
+        if (s.minus1 == 0 && s.minus2 == 0) {
+            SubtractDigits();  // a - b
+        } else if (s.minus1 == 1 && s.minus2 == 0) {
+            s.minusSolution = 1;  // -(a + b)
+            AddDigits();
+        } else if (s.minus1 == 1 && s.minus2 == 1) {
+            s.flipSign = 1;  // -(a - b)
+            SubtractDigits();
+        } else {
+            AddDigits();  // a + b
+        }
+    }
+    if (window_.opStdCalc[2].Value) {  // Multiplikation
+        if (s.minus1 != s.minus2) s.minusSolution = 1;
+        MultiplyDigits();
+    }
+    if (window_.opStdCalc[3].Value) {  // Division
+        if (s.minus1 != s.minus2) s.minusSolution = 1;
+        DivideDigits();
+    }
+
+    ShowLengths();
+    SolutionToWords();
+}
+
+void Engine::SolutionToWords() {
+    if (auto words = words::SolutionToWords(window_.tfSolution.Text))
+        window_.tfSolutionWords.Text = std::move(*words);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,44 @@
+#pragma once
+// The text rules every digit loop relies on: a position past the end reads as the empty
+// text, which compares lower than any digit and has the digit value 0, as "-" does.
+// Positions are 1-based, as in the calculator's own descriptions of its algorithms.
+
+#include <cstddef>
+#include <string_view>
+
+namespace quorvel {
+
+// The empty text, as a character: lower than '0'.
+inline constexpr char kEmpty = '\0';
+
+// Character at 1-based position pos, or kEmpty when pos lies past the end (or is 0).
+inline char CharAt(std::string_view text, std::size_t pos) {
+    return pos >= 1 && pos <= text.size() ? text[pos - 1] : kEmpty;
+}
+
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digit value of a character: 0 to 9 for "0" to "9", 0 for the empty text, "-" and the rest.
+inline int DigitValue(char c) {
+    return IsDigit(c) ? c - '0' : 0;
+}
+
+// Digit value 0 to 9 turned back into its character.
+inline char DigitChar(int value) {
+    return static_cast<char>('0' + value);
+}
+
+// Number of characters of a UTF-8 text (an "ä" counts once).
+inline std::size_t CountCharacters(std::string_view text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+inline bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+}  // namespace quorvel

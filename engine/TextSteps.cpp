@@ -1,0 +1,53 @@
+#include "TextSteps.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "TextRules.h"
+
+namespace quorvel {
+
+std::string TrimLeadingZeros(std::string text) {
+    std::size_t drop = 0;
+    while (CharAt(text, drop + 1) == '0' && CharAt(text, drop + 2) != ',') ++drop;
+    text.erase(0, drop);
+    return text;
+}
+
+std::string TrimAllLeadingZeros(std::string text) {
+    text.erase(0, std::min(text.find_first_not_of('0'), text.size()));
+    return text;
+}
+
+std::string GroupThousands(std::string_view text, std::size_t& groupPos) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        groupPos = 0;
+        return std::string(text);
+    }
+    // The leftmost group keeps one to three characters; every further group three.
+    const std::size_t dots = comma == 0 ? 0 : (comma - 1) / 3;
+    std::string grouped;
+    grouped.reserve(text.size() + dots);
+    const std::size_t firstGroup = comma - 3 * dots;
+    grouped.append(text.substr(0, firstGroup));
+    for (std::size_t pos = firstGroup; pos < comma; pos += 3) {
+        grouped.push_back('.');
+        grouped.append(text.substr(pos, 3));
+    }
+    grouped.append(text.substr(comma));
+    groupPos = dots > 0 ? firstGroup + 1 : comma + 1;
+    return grouped;
+}
+
+std::string GroupThousands(std::string_view text) {
+    std::size_t groupPos = 0;
+    return GroupThousands(text, groupPos);
+}
+
+void InsertComma(std::string& text, std::size_t fracDigits) {
+    assert(text.size() > fracDigits);
+    text.insert(text.size() - fracDigits, 1, ',');
+}
+
+}  // namespace quorvel

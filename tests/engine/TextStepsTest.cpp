@@ -1,0 +1,119 @@
+// The text rules, the three text steps, ShowSolution and ShowLengths.
+
+#include <gtest/gtest.h>
+
+#include "Engine.h"
+#include "TextRules.h"
+#include "TextSteps.h"
+
+namespace quorvel {
+namespace {
+
+TEST(TextRules, PastTheEndIsTheEmptyTextAndReadsZero) {
+    EXPECT_EQ(CharAt("12", 2), '2');
+    EXPECT_EQ(CharAt("12", 3), kEmpty);
+    EXPECT_EQ(CharAt("", 1), kEmpty);
+    EXPECT_LT(CharAt("1", 5), '0');
+    EXPECT_EQ(DigitValue(kEmpty), 0);
+    EXPECT_EQ(DigitValue('-'), 0);
+    EXPECT_EQ(DigitValue('7'), 7);
+    EXPECT_EQ(DigitChar(9), '9');
+}
+
+TEST(TextRules, CountsCharactersNotBytes) {
+    EXPECT_EQ(CountCharacters(""), 0u);
+    EXPECT_EQ(CountCharacters("1.234"), 5u);
+    EXPECT_EQ(CountCharacters("ä"), 1u);
+    EXPECT_EQ(CountCharacters("Größe€"), 6u);
+}
+
+struct TrimCase {
+    const char* text;
+    const char* trimLeading;
+    const char* trimAll;
+};
+
+TEST(TextSteps, TrimLeadingZerosKeepsTheZeroBeforeTheComma) {
+    const TrimCase cases[] = {
+        {"007,5", "7,5", "7,5"}, {"000,0", "0,0", ",0"}, {"0,5", "0,5", ",5"}, {"0,", "0,", ","},
+        {"0070", "70", "70"},    {"000", "", ""},        {"0", "", ""},        {"", "", ""},
+        {"10", "10", "10"},      {",5", ",5", ",5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrimLeadingZeros(c.text), c.trimLeading) << c.text;
+        EXPECT_EQ(TrimAllLeadingZeros(c.text), c.trimAll) << c.text;
+    }
+}
+
+TEST(TextSteps, GroupThousandsCountsFromTheComma) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1234567,5", "1.234.567,5"},
+        {"123,0", "123,0"},
+        {"1234,0", "1.234,0"},
+        {"0008,0", "0.008,0"},
+        {"123456,0", "123.456,0"},
+        {"1234567", "1234567"},  // no comma: no anchor
+        {",5", ",5"},
+        {"1234,5678", "1.234,5678"},  // the fraction is never grouped
+        {"", ""},
+    };
+    for (const auto& [text, grouped] : cases) EXPECT_EQ(GroupThousands(text), grouped) << text;
+}
+
+struct SolutionCase {
+    const char* solution;
+    int minus;
+    const char* plain;
+    const char* grouped;
+};
+
+TEST(ShowSolution, GroupsSignsAndDropsAFinalCommaZero) {
+    const SolutionCase cases[] = {
+        {"1234567,5", 0, "1234567,5", "1.234.567,5"},
+        {"1234567,5", 1, "-1234567,5", "-1.234.567,5"},
+        {"1234567890,12", 0, "1234567890,12", "1.234.567.890,12"},
+        {"1234,0", 0, "1234", "1.234"},
+        {"100000,0", 1, "-100000", "-100.000"},
+        {"123,0", 1, "-123", "-123"},
+        {"12,00", 0, "12,00", "12,00"},
+        {"3,", 0, "3,", "3,"},
+        {"1234,", 0, "1234,", "1.234,"},
+        {"0008,0", 0, "0008", "0.008"},
+        {"0,0", 1, "-0", "-0"},
+        {"0", 1, "-0", "-0"},
+        {"1234567", 0, "1234567", "1234567"},
+    };
+    for (const auto& c : cases) {
+        for (int group : {0, 1}) {
+            MainWindowModel window;
+            Engine engine(window);
+            window.chkTausender.Value = group;
+            engine.state().solution = c.solution;
+            engine.state().minusSolution = c.minus;
+            engine.ShowSolution();
+            EXPECT_EQ(window.tfSolution.Text, group ? c.grouped : c.plain)
+                << c.solution << " group " << group;
+            EXPECT_EQ(engine.state().solution, window.tfSolution.Text);
+        }
+    }
+}
+
+TEST(ShowLengths, WritesEachLengthBehindOneBlank) {
+    MainWindowModel window;
+    Engine engine(window);
+    window.tfInput1.Text = "1.234";
+    window.tfInput2.Text = "";
+    window.tfSolution.Text = "-1.234,5";
+    window.tfRest.Text = "äöü";
+    engine.ShowLengths();
+    EXPECT_EQ(window.lbLength1.Caption, " 5");
+    EXPECT_EQ(window.lbLength2.Caption, " 0");
+    EXPECT_EQ(window.lbLengthSolution.Caption, " 8");
+    EXPECT_EQ(window.lbLengthRest.Caption, " 3");
+    window.tfSolution.Text = "DIVISION by ZERO";
+    engine.ShowLengths();
+    EXPECT_EQ(window.lbLengthSolution.Caption, " 16");
+}
+
+}  // namespace
+}  // namespace quorvel

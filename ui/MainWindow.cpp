@@ -1,0 +1,275 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <limits>
+
+#include "AboutWindow.h"
+#include "Captions.h"
+#include "Limits.h"
+#include "MainWindowLayout.h"
+#include "ModelBinding.h"
+#include "SplashWindow.h"
+#include "WidgetKinds.h"
+
+namespace quorvel::ui {
+namespace {
+
+const TwipsRect& PlaceOf(const char* name) {
+    return PlaceOf(kMainWindowControls, name);
+}
+
+QLineEdit* AddTextBox(QWidget* client, const char* name, Qt::Alignment alignment = Qt::AlignRight) {
+    auto* box = new QLineEdit(client);
+    Place(box, PlaceOf(name));
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    return box;
+}
+
+// A number field takes kMaxFieldChars typed characters, well beyond Qt's default.
+QLineEdit* AddNumberField(QWidget* client, const char* name) {
+    QLineEdit* field = AddTextBox(client, name);
+    field->setMaxLength(static_cast<int>(kMaxFieldChars));
+    return field;
+}
+
+// Results and remainders are written by the program and may be longer than any input.
+QLineEdit* AddResultField(QWidget* client, const char* name) {
+    QLineEdit* field = AddTextBox(client, name);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
+
+QLabel* AddLabel(QWidget* client, const char* name, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new QLabel(client);
+    Place(label, PlaceOf(name));
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* AddSignLabel(QWidget* client, const char* name, Qt::Alignment alignment) {
+    QLabel* label = AddLabel(client, name, alignment);
+    label->setFont(DesignFont(kSignFontFamily, kSignFontPoints, true));
+    return label;
+}
+
+QPushButton* AddButton(QWidget* client, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), client);
+    Place(button, PlaceOf(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* AddPictureButton(QWidget* client, const char* name, const char* picture,
+                              const char* toolTip) {
+    auto* button = new QPushButton(client);
+    Place(button, PlaceOf(name));
+    const QPixmap pixmap = Picture(picture);
+    button->setIcon(pixmap);
+    button->setIconSize(pixmap.size());
+    button->setToolTip(QString::fromUtf8(toolTip));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Shows the wait cursor while a calculation blocks the window.
+class BusyCursor {
+  public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(platform::SystemAccess& system, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frm"));
+    setFont(WindowFont());
+    setWindowIcon(ProgramIcon());
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    BuildMenu();
+    BuildControls(client);
+    ChainTabOrder(client);
+
+    // The client area below the menu bar has the designed size and place.
+    const QRect area = ToPixels(kMainWindowClient);
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(area.left(), area.top() - menuHeight, area.width(), area.height() + menuHeight);
+
+    binding_ = std::make_unique<ModelBinding>(widgets_);
+    binding_->WriteWidgets(model_);
+
+    splash_ = new SplashWindow(this);
+    about_ = new AboutWindow(system, this);
+}
+
+MainWindow::~MainWindow() = default;
+
+SplashWindow* MainWindow::splash() const {
+    return splash_;
+}
+
+void MainWindow::BuildMenu() {
+    QMenu* help = menuBar()->addMenu(QString::fromUtf8(frm_texts::kHelpMenu));
+    help->setObjectName(QStringLiteral("Help"));
+    QAction* info = help->addAction(QString::fromUtf8(frm_texts::kInfoEntry));
+    info->setObjectName(QStringLiteral("Info"));
+    connect(info, &QAction::triggered, this, &MainWindow::OnInfoClick);
+}
+
+void MainWindow::BuildControls(QWidget* client) {
+    widgets_.frm = this;
+    widgets_.tfInput1 = AddNumberField(client, "tfInput1");
+    widgets_.tfInput2 = AddNumberField(client, "tfInput2");
+    QPushButton* calc = AddButton(client, "bsCalc", frm_texts::kCalc);
+    widgets_.tfSolution = AddResultField(client, "tfSolution");
+
+    auto* options = new QButtonGroup(this);
+    for (const OptionEntry& entry : kOptions) {
+        auto* option = new QRadioButton(QString::fromUtf8(entry.caption), client);
+        Place(option, PlaceOf(entry.name));
+        option->setStyle(ClassicIndicatorStyle());
+        const int index = static_cast<int>(entry.operation);
+        options->addButton(option, index);
+        widgets_.opStdCalc[static_cast<std::size_t>(index)] = option;
+    }
+
+    widgets_.lbStdCalcType = AddSignLabel(client, "lbStdCalcType", Qt::AlignRight);
+    widgets_.lbStdCalcSolution = AddSignLabel(client, "lbStdCalcSolution", Qt::AlignRight);
+    widgets_.tfRest = AddResultField(client, "tfRest");
+    widgets_.lbRest = AddSignLabel(client, "lbRest", Qt::AlignLeft);
+    QPushButton* reset = AddButton(client, "bsReset", frm_texts::kReset);
+    widgets_.lbLength = AddLabel(client, "lbLength");
+    widgets_.lbLength1 = AddLabel(client, "lbLength1");
+    widgets_.lbLength2 = AddLabel(client, "lbLength2");
+    widgets_.lbLengthSolution = AddLabel(client, "lbLengthSolution");
+    widgets_.lbLengthRest = AddLabel(client, "lbLengthRest");
+
+    auto* words = new QPlainTextEdit(client);
+    Place(words, PlaceOf("tfSolutionWords"));
+    words->setReadOnly(true);
+    words->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    words->setFocusPolicy(Qt::StrongFocus);
+    words->setTabChangesFocus(true);
+    words->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widgets_.tfSolutionWords = words;
+
+    widgets_.chkTausender = new QCheckBox(QString::fromUtf8(frm_texts::kTausender), client);
+    Place(widgets_.chkTausender, PlaceOf("chkTausender"));
+    widgets_.chkTausender->setStyle(ClassicIndicatorStyle());
+    widgets_.tfNachkommaStellen = AddTextBox(client, "tfNachkommaStellen", Qt::AlignLeft);
+    widgets_.lbNachkommaStellen = AddLabel(client, "lbNachkommaStellen");
+
+    auto copyButton = [client](const char* name) {
+        return AddPictureButton(client, name, "copy", frm_texts::kCopyTip);
+    };
+    auto pasteButton = [client](const char* name) {
+        return AddPictureButton(client, name, "paste", frm_texts::kPasteTip);
+    };
+    ConnectCopy(copyButton("btCopyInput1"), &MainWindowModel::tfInput1);
+    ConnectPaste(pasteButton("btPasteInput1"), &MainWindowModel::tfInput1);
+    ConnectCopy(copyButton("btCopySolution"), &MainWindowModel::tfSolution);
+    ConnectPaste(pasteButton("btPasteInput2"), &MainWindowModel::tfInput2);
+    ConnectCopy(copyButton("btCopyInput2"), &MainWindowModel::tfInput2);
+    ConnectCopy(copyButton("btCopyRest"), &MainWindowModel::tfRest);
+
+    connect(options, &QButtonGroup::idClicked, this, &MainWindow::OnOptionClick);
+    connect(calc, &QPushButton::clicked, this, &MainWindow::OnCalcClick);
+    connect(reset, &QPushButton::clicked, this, &MainWindow::OnResetClick);
+    // returnPressed comes for the main Enter key and the keypad's Enter alike.
+    connect(widgets_.tfInput1, &QLineEdit::returnPressed, this, &MainWindow::OnInput1Enter);
+    connect(widgets_.tfInput2, &QLineEdit::returnPressed, this, &MainWindow::OnInput2Enter);
+}
+
+void MainWindow::ConnectCopy(QPushButton* button, TextBoxModel MainWindowModel::*source) {
+    connect(button, &QPushButton::clicked, this,
+            [this, source] { WithModel([&] { copyBuffer_ = (model_.*source).Text; }); });
+}
+
+void MainWindow::ConnectPaste(QPushButton* button, TextBoxModel MainWindowModel::*target) {
+    connect(button, &QPushButton::clicked, this,
+            [this, target] { WithModel([&] { (model_.*target).Text = copyBuffer_; }); });
+}
+
+void MainWindow::ChainTabOrder(QWidget* client) {
+    QWidget* previous = nullptr;
+    for (const TwipsRect& place : kMainWindowControls) {
+        auto* widget = client->findChild<QWidget*>(QString::fromLatin1(place.name));
+        if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) continue;
+        if (previous != nullptr) setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+template <typename Change>
+void MainWindow::WithModel(Change change) {
+    binding_->ReadWidgets(model_);
+    change();
+    binding_->WriteWidgets(model_);
+}
+
+void MainWindow::RunEngine(void (Engine::*procedure)()) {
+    WithModel([&] { (engine_.*procedure)(); });
+}
+
+void MainWindow::SetCaptions() {
+    WithModel([&] { ui::SetCaptions(model_, splash_, about_); });
+}
+
+void MainWindow::Load() {
+    SetCaptions();
+    RunEngine(&Engine::ShowOperation);
+    widgets_.tfInput1->setFocus();
+    show();
+    if (splash_) splash_->ShowCentred();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Splash and About window go with the main window, so the program ends.
+    if (splash_) splash_->close();
+    about_->close();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::OnOptionClick() {
+    RunEngine(&Engine::ShowOperation);
+}
+
+void MainWindow::OnCalcClick() {
+    BusyCursor busy;
+    RunEngine(&Engine::Calculate);
+}
+
+void MainWindow::OnInput1Enter() {
+    RunEngine(&Engine::ShowLengths);
+    widgets_.tfInput2->setFocus();
+}
+
+void MainWindow::OnInput2Enter() {
+    OnCalcClick();
+}
+
+void MainWindow::OnResetClick() {
+    RunEngine(&Engine::ResetFields);
+}
+
+void MainWindow::OnInfoClick() {
+    SetCaptions();
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+}  // namespace quorvel::ui

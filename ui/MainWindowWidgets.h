@@ -1,0 +1,36 @@
+#pragma once
+// The widgets of the main window that stand for a field of MainWindowModel.
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace quorvel::ui {
+
+struct MainWindowWidgets {
+    QMainWindow* frm = nullptr;
+    QLineEdit* tfInput1 = nullptr;
+    QLineEdit* tfInput2 = nullptr;
+    QLineEdit* tfSolution = nullptr;
+    QLineEdit* tfRest = nullptr;
+    QPlainTextEdit* tfSolutionWords = nullptr;
+    QLineEdit* tfNachkommaStellen = nullptr;
+    QCheckBox* chkTausender = nullptr;
+    std::array<QRadioButton*, 4> opStdCalc{};
+    QLabel* lbStdCalcType = nullptr;
+    QLabel* lbStdCalcSolution = nullptr;
+    QLabel* lbRest = nullptr;
+    QLabel* lbLength = nullptr;
+    QLabel* lbLength1 = nullptr;
+    QLabel* lbLength2 = nullptr;
+    QLabel* lbLengthSolution = nullptr;
+    QLabel* lbLengthRest = nullptr;
+    QLabel* lbNachkommaStellen = nullptr;
+};
+
+}  // namespace quorvel::ui
