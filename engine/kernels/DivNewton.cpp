@@ -95,10 +95,12 @@ void DivideBlock(Limb* q, Limb* w, std::size_t k, const Limb* v, std::size_t n, 
     }
 
     // Exact correction: the estimate is a few units off, so w - q * v is below v in size.
+    [[maybe_unused]] int corrections = 0;  // more than a handful would mean a wrong estimate
     LimbVector x(n + 1);
     if (SmallDifference(x.data(), n + 1, w, n + k, q, k, v, n)) {
         // Negative: raise the difference by v until it is no longer below zero.
         for (;;) {
+            assert(++corrections <= 8);
             Decrement(q, k);
             if (Compare(x.data(), n + 1, v, n) <= 0) {
                 LimbVector rest(v, v + n);
@@ -111,6 +113,7 @@ void DivideBlock(Limb* q, Limb* w, std::size_t k, const Limb* v, std::size_t n, 
         }
     }
     while (Compare(x.data(), n + 1, v, n) >= 0) {
+        assert(++corrections <= 8);
         Increment(q, k);
         SubtractFrom(x.data(), n + 1, v, n);
     }

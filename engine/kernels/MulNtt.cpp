@@ -4,7 +4,7 @@
 // to 7.9e7 limbs; the transform length of 2^23 is the tighter limit.
 #include <algorithm>
 #include <cassert>
-#include <vector>
+#include <memory>
 
 #include "LimbMultiply.h"
 #include "NttTransforms.h"
@@ -16,7 +16,11 @@ using ntt::Prime0;
 using ntt::Prime1;
 using ntt::Prime2;
 using ntt::Residue;
-using ResidueVector = std::vector<Residue>;
+// Residue buffers are written in full before they are read, so they skip the zero fill.
+using ResidueBuffer = std::unique_ptr<Residue[]>;
+ResidueBuffer NewBuffer(std::size_t length) {
+    return std::make_unique_for_overwrite<Residue[]>(length);
+}
 
 // f[0..length) = a folded modulo x^length - 1, reduced modulo P.
 template <class Pr>
@@ -73,17 +77,17 @@ struct CarryJoin {
 };
 
 struct Convolution {
-    ResidueVector r0, r1, r2;
+    ResidueBuffer r0, r1, r2;
     Convolution(std::size_t length, const Limb* a, std::size_t na, const Limb* b, std::size_t nb)
-        : r0(length), r1(length), r2(length) {
+        : r0(NewBuffer(length)), r1(NewBuffer(length)), r2(NewBuffer(length)) {
         // A coefficient sums at most `length` products of two folded limbs.
         assert(static_cast<double>(length) * ((na + length - 1) / length) *
                    ((nb + length - 1) / length) * 1e18 <
                7.8e25);
-        CyclicConvolution<Prime0>(r0.data(), r1.data(), length, a, na, b, nb);
-        CyclicConvolution<Prime1>(r1.data(), r2.data(), length, a, na, b, nb);
-        ResidueVector spare(a == b && na == nb ? 0 : length);
-        CyclicConvolution<Prime2>(r2.data(), spare.data(), length, a, na, b, nb);
+        CyclicConvolution<Prime0>(r0.get(), r1.get(), length, a, na, b, nb);
+        CyclicConvolution<Prime1>(r1.get(), r2.get(), length, a, na, b, nb);
+        ResidueBuffer spare = a == b && na == nb ? nullptr : NewBuffer(length);
+        CyclicConvolution<Prime2>(r2.get(), spare.get(), length, a, na, b, nb);
     }
 };
 

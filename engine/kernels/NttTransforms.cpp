@@ -10,6 +10,7 @@ namespace {
 
 Instructions DetectInstructions() {
 #if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();  // harmless when done already; needed before main
     if (__builtin_cpu_supports("avx2")) return Instructions::kAvx2;
 #endif
     return Instructions::kPortable;
