@@ -18,7 +18,9 @@ inline constexpr std::size_t kNttThresholdPortable = 1800;
 // The transform threshold of the instruction set in use.
 std::size_t NttThreshold();
 
-// r[0..na+nb) = a * b for any lengths (zero included). r must not overlap a or b.
+// r[0..na+nb) = a * b for any lengths (zero included) up to a product of 2^23 limbs (75
+// million digits), the longest transform; longer products throw std::length_error.
+// r must not overlap a or b.
 void Multiply(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);
 LimbVector Multiply(LimbSpan a, LimbSpan b);  // trimmed product
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <memory>
+#include <stdexcept>
 
 #include "LimbMultiply.h"
 #include "NttTransforms.h"
@@ -106,7 +107,7 @@ void MultiplyNtt(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::siz
     }
     const std::size_t coefficients = na + nb - 1;
     const std::size_t length = NttLength(coefficients);
-    assert(length <= ntt::kMaxLength);
+    if (length > ntt::kMaxLength) throw std::length_error("product too long for the transform");
     Convolution c(length, a, na, b, nb);
     CarryJoin join;
     for (std::size_t k = 0; k < coefficients; ++k) r[k] = join.Next(c.r0[k], c.r1[k], c.r2[k]);
@@ -116,7 +117,8 @@ void MultiplyNtt(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::siz
 
 void MultiplyCyclic(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
                     std::size_t nb) {
-    assert(len == NttLength(len) && len <= ntt::kMaxLength);
+    assert(len == NttLength(len));
+    if (len > ntt::kMaxLength) throw std::length_error("product too long for the transform");
     Convolution c(len, a, na, b, nb);
     CarryJoin join;
     for (std::size_t k = 0; k < len; ++k) r[k] = join.Next(c.r0[k], c.r1[k], c.r2[k]);
