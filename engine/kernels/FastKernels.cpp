@@ -2,6 +2,7 @@
 #include "FastKernels.h"
 
 #include <cassert>
+#include <stdexcept>
 
 #include "LimbDivide.h"
 #include "LimbMultiply.h"
@@ -35,7 +36,7 @@ std::string MultiplyFast(std::string_view a, std::string_view b) {
 std::string DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale,
                        bool& exact) {
     const LimbVector d = ToLimbs(divisor);
-    assert(!d.empty());
+    if (d.empty()) throw std::domain_error("division by zero");  // callers test for it first
     return ToText(DivideQuotient(ToLimbs(dividend, scale), d, exact));
 }
 

@@ -19,7 +19,7 @@ std::string SubtractFast(std::string_view a, std::string_view b);
 std::string MultiplyFast(std::string_view a, std::string_view b);
 
 // floor(dividend * 10^scale / divisor); exact is set when the remainder is zero.
-// Precondition: divisor is not zero.
+// Precondition: divisor is not zero (a zero divisor throws std::domain_error).
 std::string DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale,
                        bool& exact);
 

@@ -79,6 +79,11 @@ TEST(Divide, Table) {
     }
 }
 
+TEST(Divide, ZeroDivisorThrows) {
+    bool exact = false;
+    EXPECT_THROW(DivideFast("5", "000", 3, exact), std::domain_error);
+}
+
 TEST(Divide, AgainstInt128) {
     std::mt19937_64 rng(9);
     for (int k = 0; k < 3000; ++k) {
