@@ -4,6 +4,9 @@
 #include <iostream>
 #include <new>
 #include <variant>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "BatchMode.h"
 #include "CalculationRunner.h"
@@ -36,6 +39,12 @@ int RunSingle(const SingleCalculation& single) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // A calculation on long numbers frees and takes buffers of megabytes; keeping them in the
+    // heap instead of returning them to the system saves thousands of page faults.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
     std::ios::sync_with_stdio(false);
     try {
         const Command command = ParseCommandLine(argc, argv, std::cout, std::cerr);

@@ -14,9 +14,12 @@ namespace quorvel {
 // Sizes from which an operation switches from the digit-by-digit algorithm to the fast
 // kernels. Tests move them to run both paths on the same operands.
 struct KernelThresholds {
+    // Measured: the digit-by-digit loops of sums and differences are as fast as the limb
+    // kernel up to thousands of digits; rows of products and repeated divisor additions lose
+    // to the kernels already at a dozen digits.
     std::size_t addSubtractDigits = 4096;  // aligned operand length (valLen)
-    std::size_t multiplyDigits = 64;       // aligned operand length (valLen)
-    std::size_t divideWork = 4096;         // quotient digits times divisor digits
+    std::size_t multiplyDigits = 16;       // aligned operand length (valLen)
+    std::size_t divideWork = 64;           // quotient digits times divisor digits
 };
 
 class Engine {
