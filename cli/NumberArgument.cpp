@@ -1,5 +1,7 @@
 #include "NumberArgument.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -60,11 +62,15 @@ std::variant<NumberText, NumberError> ReadNumberArgument(const std::string& argu
     // Read no more than the longest number the window takes (4 bytes a character, a line end)
     // and one byte beyond, so that an endless device or a huge file costs nothing.
     constexpr std::size_t kMostBytes = 4 * kMaxFieldChars + 2;
-    std::string text(kMostBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    std::string text;
+    text.reserve(
+        std::min<std::uintmax_t>(std::filesystem::file_size(path, error) + 1, kMostBytes + 1));
+    char chunk[1 << 16];
+    while (text.size() <= kMostBytes && file.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(file.gcount()));
     if (file.bad()) return NumberError{"error while reading " + shown};
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    const std::string tooLong = "cannot use " + shown + ": a number has at most 1000000 characters";
+    const std::string tooLong = "cannot use " + shown + ": a number has at most " +
+                                std::to_string(kMaxFieldChars) + " characters";
     if (text.size() > kMostBytes) return NumberError{tooLong};
     if (text.find('\0') != std::string::npos)
         return NumberError{"cannot use " + shown + ": it holds binary data, not text"};

@@ -4,7 +4,7 @@
 namespace quorvel {
 
 // Longest text the engine accepts in a number field, in characters.
-inline constexpr std::size_t kMaxFieldChars = 1'000'000;
+inline constexpr std::size_t kMaxFieldChars = 2'000'000;
 // Largest division limit (extra decimal places) the engine accepts.
 inline constexpr std::size_t kMaxDecimals = 1'000'000;
 

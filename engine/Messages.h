@@ -15,11 +15,11 @@ inline constexpr const char* kInvalidChar1 = "Unzulässiges Zeichen in Zahl 1" Q
 inline constexpr const char* kInvalidChar2 = "Unzulässiges Zeichen in Zahl 2" QUORVEL_ALLOWED_CHARS;
 #undef QUORVEL_ALLOWED_CHARS
 
-// The calculator takes number fields of up to 1.000.000 characters and as many decimals.
+// The calculator takes number fields of up to 2.000.000 characters and 1.000.000 decimals.
 inline constexpr const char* kTooLong1 =
-    "Zahl 1 ist zu lang: Eine Zahl darf höchstens 1.000.000 Zeichen haben.";
+    "Zahl 1 ist zu lang: Eine Zahl darf höchstens 2.000.000 Zeichen haben.";
 inline constexpr const char* kTooLong2 =
-    "Zahl 2 ist zu lang: Eine Zahl darf höchstens 1.000.000 Zeichen haben.";
+    "Zahl 2 ist zu lang: Eine Zahl darf höchstens 2.000.000 Zeichen haben.";
 inline constexpr const char* kTooManyDecimals =
     "Zu viele Nachkommastellen: Höchstens 1.000.000 zusätzliche Nachkommastellen sind möglich.";
 inline constexpr const char* kOutOfMemory =

@@ -119,8 +119,8 @@ TEST(CliNumberFiles, FilesThatHoldNoNumberText) {
                                    5)},
         {"latin1.txt", "12\xE4"},  // an "ä" in Latin-1, not UTF-8
         {"cut.txt", "12\xC3"},     // a UTF-8 sequence cut off
-        {"long.txt", std::string(1'000'001, '7')},
-        {"longer.txt", std::string(5'000'000, '7')},
+        {"long.txt", std::string(2'000'001, '7')},
+        {"longer.txt", std::string(9'000'000, '7')},
     };
     for (const auto& [name, content] : files) {
         WriteFile(directory / name, content);
@@ -129,11 +129,11 @@ TEST(CliNumberFiles, FilesThatHoldNoNumberText) {
     }
     ExpectUsageError(RunCli({"1", "*", "@/dev/zero"}));
     // Exactly at the bound, with a line end, and umlauts counted as one character each.
-    WriteFile(directory / "bound.txt", std::string(1'000'000, '1') + "\r\n");
+    WriteFile(directory / "bound.txt", std::string(2'000'000, '1') + "\r\n");
     EXPECT_EQ(RunCli({"@" + (directory / "bound.txt").string(), "-", "1"}).exitStatus, 0);
-    // Characters count, not bytes: 1000001 umlauts are too many for the window.
+    // Characters count, not bytes: 2000001 umlauts are too many for the window.
     std::string umlauts;
-    for (int i = 0; i < 1'000'001; ++i) umlauts += "ä";
+    for (int i = 0; i < 2'000'001; ++i) umlauts += "ä";
     WriteFile(directory / "umlauts.txt", umlauts);
     ExpectUsageError(RunCli({"@" + (directory / "umlauts.txt").string(), "+", "1"}));
 }

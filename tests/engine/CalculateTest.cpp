@@ -125,8 +125,8 @@ TEST(Calculate, InvalidCharacterMessageIsExact) {
 }
 
 TEST(Calculate, RefusesFieldsBeyondTheBoundAndTooManyDecimals) {
-    const std::string atBound(1'000'000, '9');
-    const std::string tooLong(1'000'001, '9');
+    const std::string atBound(2'000'000, '9');
+    const std::string tooLong(2'000'001, '9');
     const std::string commas(1'000'000, ',');
     struct Case {
         std::string input1, input2;

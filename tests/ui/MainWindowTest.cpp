@@ -20,6 +20,7 @@
 #include "AboutWindow.h"
 #include "ExpectedTexts.h"
 #include "SplashWindow.h"
+#include "Limits.h"
 #include "WindowDriver.h"
 
 using quorvel::test::kHelpA;
@@ -60,7 +61,7 @@ class MainWindowTest : public QObject {
     void enterInInput1ShowsLengthsAndMovesFocus_data();
     void enterInInput1ShowsLengthsAndMovesFocus();
     void unchangedFieldsAreNotRewritten();
-    void numberFieldsTakeAMillionCharacters();
+    void numberFieldsTakeTheLongestNumbers();
     void closingMainWindowEndsProgram();
 };
 
@@ -373,21 +374,21 @@ void MainWindowTest::unchangedFieldsAreNotRewritten() {
     QVERIFY(input1->isUndoAvailable());
 }
 
-void MainWindowTest::numberFieldsTakeAMillionCharacters() {
+void MainWindowTest::numberFieldsTakeTheLongestNumbers() {
     LoadedWindow w;
-    const QString million(1'000'000, QLatin1Char('7'));
+    const QString million(static_cast<qsizetype>(quorvel::kMaxFieldChars), QLatin1Char('7'));
     auto* input1 = w.Get<QLineEdit>("tfInput1");
     // The result field takes any length; pasting it into a number field keeps all of it.
     w.Get<QLineEdit>("tfSolution")->setText(million);
     QTest::mouseClick(w.Get<QPushButton>("btCopySolution"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
     QCOMPARE(input1->text().size(), million.size());
-    // The million-and-first typed character is refused.
+    // One typed character beyond the longest number is refused.
     input1->end(false);
     QTest::keyClick(input1, Qt::Key_5);
     QCOMPARE(input1->text().size(), million.size());
     QTest::keyClick(input1, Qt::Key_Return);
-    QCOMPARE(w.Get<QLabel>("lbLength1")->text(), QStringLiteral(" 1000000"));
+    QCOMPARE(w.Get<QLabel>("lbLength1")->text(), QStringLiteral(" %1").arg(million.size()));
 
     // A longer text pasted by the program is shown whole, not cut at the typing limit.
     w.Get<QLineEdit>("tfSolution")->setText(million + QStringLiteral("123"));
