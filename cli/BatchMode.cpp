@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "ExitStatus.h"
 
@@ -59,7 +60,8 @@ int RunBatch(std::istream& in, std::ostream& out) {
         if (const auto* error = std::get_if<std::string>(&parsed)) {
             out << ToJsonLine({{"line", lineNumber}, {"error", *error}}) << '\n';
         } else {
-            const CalculationOutcome outcome = RunCalculation(std::get<CalculationRequest>(parsed));
+            const CalculationOutcome outcome =
+                RunCalculation(std::get<CalculationRequest>(std::move(parsed)));
             out << ToJsonLine(WindowTextsToJson(outcome.window)) << '\n';
         }
         out.flush();

@@ -1,12 +1,13 @@
 #include "CalculationRunner.h"
 
 #include <cassert>
+#include <utility>
 
 #include "Engine.h"
 
 namespace quorvel::cli {
 
-CalculationOutcome RunCalculation(const CalculationRequest& request) {
+CalculationOutcome RunCalculation(CalculationRequest request) {
     assert(request.chkTausender == 0 || request.chkTausender == 1);
     CalculationOutcome outcome;
     MainWindowModel& window = outcome.window;
@@ -14,9 +15,9 @@ CalculationOutcome RunCalculation(const CalculationRequest& request) {
     SelectOperation(window, request.operation);
     engine.ShowOperation();
     window.chkTausender.Value = request.chkTausender;
-    window.tfNachkommaStellen.Text = request.tfNachkommaStellen;
-    window.tfInput1.Text = request.tfInput1;
-    window.tfInput2.Text = request.tfInput2;
+    window.tfNachkommaStellen.Text = std::move(request.tfNachkommaStellen);
+    window.tfInput1.Text = std::move(request.tfInput1);
+    window.tfInput2.Text = std::move(request.tfInput2);
     engine.Calculate();
     // Every run that gets past the checks shows the lengths; a refused one leaves the
     // labels as the fresh window has them, empty.

@@ -26,7 +26,7 @@ struct CalculationOutcome {
     bool failed = false;     // the run broke off (out of memory); the message is in the words
 };
 
-CalculationOutcome RunCalculation(const CalculationRequest& request);
+CalculationOutcome RunCalculation(CalculationRequest request);
 
 // "+", "-", "*" or "/" to its operation; nullopt for anything else.
 std::optional<Operation> OperationFromSymbol(std::string_view symbol);

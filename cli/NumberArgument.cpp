@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -23,6 +24,15 @@ void DropOneLineEnd(std::string& text) {
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        // Numbers are ASCII: skip eight plain bytes at a time.
+        if (i + 8 <= text.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text.data() + i, 8);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto lead = static_cast<unsigned char>(text[i]);
         const std::size_t length = lead < 0x80                    ? 1
                                    : lead >= 0xC2 && lead <= 0xDF ? 2
@@ -62,12 +72,18 @@ std::variant<NumberText, NumberError> ReadNumberArgument(const std::string& argu
     // Read no more than the longest number the window takes (4 bytes a character, a line end)
     // and one byte beyond, so that an endless device or a huge file costs nothing.
     constexpr std::size_t kMostBytes = 4 * kMaxFieldChars + 2;
+    // Straight into the text, in pieces of the size the file says it has (a device says 0).
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+    const std::size_t piece =
+        std::clamp<std::uintmax_t>(error ? 0 : fileSize + 1, 1 << 16, kMostBytes + 1);
     std::string text;
-    text.reserve(
-        std::min<std::uintmax_t>(std::filesystem::file_size(path, error) + 1, kMostBytes + 1));
-    char chunk[1 << 16];
-    while (text.size() <= kMostBytes && file.read(chunk, sizeof chunk).gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(file.gcount()));
+    while (text.size() <= kMostBytes) {
+        const std::size_t before = text.size();
+        text.resize(before + piece);
+        file.read(text.data() + before, static_cast<std::streamsize>(piece));
+        text.resize(before + static_cast<std::size_t>(file.gcount()));
+        if (file.gcount() == 0 || !file) break;
+    }
     if (file.bad()) return NumberError{"error while reading " + shown};
     const std::string tooLong = "cannot use " + shown + ": a number has at most " +
                                 std::to_string(kMaxFieldChars) + " characters";
@@ -76,7 +92,8 @@ std::variant<NumberText, NumberError> ReadNumberArgument(const std::string& argu
         return NumberError{"cannot use " + shown + ": it holds binary data, not text"};
     if (!IsUtf8(text)) return NumberError{"cannot use " + shown + ": it is not UTF-8 text"};
     DropOneLineEnd(text);
-    if (CountCharacters(text) > kMaxFieldChars) return NumberError{tooLong};
+    if (text.size() > kMaxFieldChars && CountCharacters(text) > kMaxFieldChars)
+        return NumberError{tooLong};
     return NumberText{std::move(text)};
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <utility>
 #include <variant>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -17,8 +18,8 @@ namespace {
 
 using namespace quorvel::cli;
 
-int RunSingle(const SingleCalculation& single) {
-    const CalculationOutcome outcome = RunCalculation(single.request);
+int RunSingle(SingleCalculation single) {
+    const CalculationOutcome outcome = RunCalculation(std::move(single.request));
     if (outcome.refused) {
         std::cerr << outcome.window.tfSolutionWords.Text << '\n';
         return kExitRefused;
@@ -47,10 +48,10 @@ int main(int argc, char** argv) {
 #endif
     std::ios::sync_with_stdio(false);
     try {
-        const Command command = ParseCommandLine(argc, argv, std::cout, std::cerr);
+        Command command = ParseCommandLine(argc, argv, std::cout, std::cerr);
         if (const auto* finished = std::get_if<Finished>(&command)) return finished->exitStatus;
         if (std::holds_alternative<BatchRun>(command)) return RunBatch(std::cin, std::cout);
-        return RunSingle(std::get<SingleCalculation>(command));
+        return RunSingle(std::get<SingleCalculation>(std::move(command)));
     } catch (const std::bad_alloc&) {
         std::cerr << "quorvel-cli: out of memory\n";
     } catch (const std::exception& error) {

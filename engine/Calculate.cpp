@@ -1,5 +1,6 @@
 // Reading, checking and aligning the two operands; the start of every calculation.
 
+#include <algorithm>
 #include <cassert>
 #include <new>
 #include <optional>
@@ -19,8 +20,9 @@ namespace {
 const char* CheckCharacters(std::string_view number, std::size_t& komma, int& minus,
                             const char* tooManyCommas, const char* invalidChar) {
     for (std::size_t i = 1; i <= number.size(); ++i) {
+        i = SkipDigits(number, i - 1) + 1;  // runs of digits pass
+        if (i > number.size()) break;
         const char c = CharAt(number, i);
-        if (IsDigit(c)) continue;
         if (c == ',') {
             if (komma != 0) return tooManyCommas;
             komma = i;
@@ -85,6 +87,11 @@ void Engine::CalculateUnchecked() {
     s.komma2 = 0;
     s.minus1 = 0;
     s.minus2 = 0;
+    // Room for the alignment below, so the long texts are never moved to a larger buffer.
+    const std::size_t room =
+        std::max(window_.tfInput1.Text.size(), window_.tfInput2.Text.size()) + 4;
+    s.valA.reserve(room);
+    s.valB.reserve(room);
     s.valA = window_.tfInput1.Text;
     s.valB = window_.tfInput2.Text;
 

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "TextRules.h"
 
@@ -42,6 +43,10 @@ inline std::string SubtractSameLength(std::string_view a, std::string_view b) {
 }
 
 // The text with zeros put in front until it has the given length.
+inline std::string PadToLength(std::string&& text, std::size_t length) {
+    if (text.size() < length) text.insert(0, length - text.size(), '0');
+    return std::move(text);
+}
 inline std::string PadToLength(std::string_view text, std::size_t length) {
     std::string padded;
     padded.reserve(std::max(length, text.size()));

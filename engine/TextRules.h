@@ -4,6 +4,8 @@
 // Positions are 1-based, as in the calculator's own descriptions of its algorithms.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace quorvel {
@@ -20,6 +22,20 @@ inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Index of the first character at or after `from` that is not a digit (text.size() if none);
+// looks at eight characters at a time, since numbers are long runs of digits.
+inline std::size_t SkipDigits(std::string_view text, std::size_t from) {
+    std::size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + i, 8);
+        const std::uint64_t offset = eight ^ 0x3030303030303030u;  // digits become 0 to 9
+        if (((offset + 0x7676767676767676u) | offset) & 0x8080808080808080u) break;
+    }
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i;
+}
+
 // Digit value of a character: 0 to 9 for "0" to "9", 0 for the empty text, "-" and the rest.
 inline int DigitValue(char c) {
     return IsDigit(c) ? c - '0' : 0;
@@ -33,7 +49,15 @@ inline char DigitChar(int value) {
 // Number of characters of a UTF-8 text (an "ä" counts once).
 inline std::size_t CountCharacters(std::string_view text) {
     std::size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    std::size_t i = 0;
+    // Eight plain ASCII bytes at a time are eight characters.
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text.data() + i, 8);
+        if (eight & 0x8080808080808080u) break;
+        count += 8;
+    }
+    for (; i < text.size(); ++i) count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
     return count;
 }
 

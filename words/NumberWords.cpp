@@ -6,6 +6,7 @@
 
 #include "NumberWords.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -169,6 +170,12 @@ std::optional<std::string> SolutionToWords(std::string_view resultText) {
     if (!text.empty() && text.back() == ',') text.remove_suffix(1);
     // Nothing to read (empty, "DIVISION by ZERO"): the words box keeps its text.
     if (text.empty() || !IsDigit(text.back())) return std::nullopt;
+
+    // An integer part beyond the limit gets the message without copying a long text.
+    const std::string_view integerPart = text.substr(0, std::min(text.find(','), text.size()));
+    const auto integerChars = static_cast<std::size_t>(
+        integerPart.size() - std::count(integerPart.begin(), integerPart.end(), '.'));
+    if (integerChars > kMaxIntegerChars) return std::string(kLimitMessage);
 
     std::string zahl = WithoutDots(text);
     std::string nachkomma;

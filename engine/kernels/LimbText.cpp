@@ -100,7 +100,10 @@ std::string ToText(LimbSpan limbs) {
     Write9(top, limbs[n - 1]);
     std::size_t topLen = kLimbDigits;
     while (top[kLimbDigits - topLen] == '0') --topLen;
-    std::string text(topLen + (n - 1) * kLimbDigits, '0');
+    // Room for the comma and the sign that the display adds, so the text need not move.
+    std::string text;
+    text.reserve(topLen + (n - 1) * kLimbDigits + 2);
+    text.resize(topLen + (n - 1) * kLimbDigits);
     std::memcpy(text.data(), top + kLimbDigits - topLen, topLen);
     char* out = text.data() + topLen;
     for (std::size_t k = n - 1; k-- > 0; out += kLimbDigits) Write9(out, limbs[k]);

@@ -18,8 +18,12 @@ void* operator new(std::size_t size) {
     if (void* block = std::malloc(size ? size : 1)) return block;
     throw std::bad_alloc();
 }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
 
 namespace quorvel {
 namespace {
@@ -40,7 +44,7 @@ TEST(MemoryFailure, EndsTheCalculationWithAMessage) {
         calc.Run({"2", op, "4"});
         EXPECT_EQ(calc.window.tfSolution.Text, op == Operation::Addition         ? "6"
                                                : op == Operation::Multiplikation ? "8,00"
-                                                                                  : "0,5");
+                                                                                 : "0,5");
     }
 }
 

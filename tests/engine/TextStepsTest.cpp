@@ -20,6 +20,20 @@ TEST(TextRules, PastTheEndIsTheEmptyTextAndReadsZero) {
     EXPECT_EQ(DigitChar(9), '9');
 }
 
+TEST(TextRules, SkipDigitsStopsAtTheFirstOtherCharacter) {
+    // Every position of a stop character within and after the eight-character blocks.
+    for (char stop : {'/', ':', ',', '-', '\0', '\x80', '\xff', ' '}) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string text(20, '5');
+            text[at] = stop;
+            EXPECT_EQ(SkipDigits(text, 0), at) << int(stop) << " at " << at;
+            EXPECT_EQ(SkipDigits(text, at + 1), 20u);
+        }
+    }
+    EXPECT_EQ(SkipDigits("0123456789", 0), 10u);
+    EXPECT_EQ(SkipDigits("", 0), 0u);
+}
+
 TEST(TextRules, CountsCharactersNotBytes) {
     EXPECT_EQ(CountCharacters(""), 0u);
     EXPECT_EQ(CountCharacters("1.234"), 5u);
