@@ -15,6 +15,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cli=${QUORVEL_CLI:-$root/build/cli/quorvel-cli}
+text_alone=${QUORVEL_TEXT_ALONE:-$root/build/bench/peers/text_alone}
 digits=${DIGITS:-1000000}
 timeout_s=${PEER_TIMEOUT:-30}
 budget=${RUN_BUDGET:-5}
@@ -24,9 +25,9 @@ print_only=0
 for tool in hyperfine bc /usr/bin/time; do
     command -v "$tool" > /dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
-if [[ ! -x $cli ]]; then
-    echo "quorvel-cli not found at $cli; build it with" >&2
-    echo "  cmake -S . -B build -G Ninja && cmake --build build --target quorvel-cli" >&2
+if [[ ! -x $cli || ! -x $text_alone ]]; then
+    echo "quorvel-cli or text_alone not found; build them with" >&2
+    echo "  cmake -S . -B build -G Ninja && cmake --build build --target quorvel-cli text_alone" >&2
     exit 1
 fi
 # The interpreter itself, not a wrapper script that would add its own start-up time.
@@ -46,11 +47,13 @@ work, n, short = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 rng = random.Random(2002)
 def digits(length):
     return str(rng.randint(1, 9)) + "".join(rng.choices("0123456789", k=length - 1))
-numbers = {"a": digits(n), "b": digits(n), "a2": digits(2 * n), "c": digits(short), "d": digits(short)}
+numbers = {"a": digits(n), "b": digits(n), "a2": digits(2 * n), "c": digits(short), "d": digits(short),
+           "h1": digits(32762), "h2": digits(32762), "m1": digits(16380), "m2": digits(16380)}
 for name, text in numbers.items():
     open(f"{work}/{name}.txt", "w").write(text + "\n")
 programs = {
-    "start": "1+1", "add": f"{numbers['a']}+{numbers['b']}", "mul": f"{numbers['a']}*{numbers['b']}",
+    "start": "1+1", "add": f"{numbers['a']}+{numbers['b']}", "sub": f"{numbers['a']}-{numbers['b']}",
+    "mul": f"{numbers['a']}*{numbers['b']}",
     "div": f"scale=100\n{numbers['a']}/{numbers['b']}",
     "div2": f"scale=100\n{numbers['a2']}/{numbers['b']}",
     "divlong": f"scale={short}\n{numbers['c']}/{numbers['d']}",
@@ -97,11 +100,12 @@ measure() {
 }
 
 w=$work
-works=(start text add mul div div2 divlong)
+works=(start text add sub mul div div2 divlong)
 declare -A title=(
     [start]="process start-up: 1 + 1"
-    [text]="reading and writing the text alone (cat of the two operand files)"
+    [text]="reading and writing the text alone (a C++ program reads both operand files, writes one)"
     [add]="addition"
+    [sub]="subtraction"
     [mul]="multiplication"
     [div]="division, 100 decimals"
     [div2]="division of twice the length, 100 decimals"
@@ -111,10 +115,13 @@ echo "measuring (each cell: one probe run, then up to $budget s of runs) ..." >&
 measure start:quorvel "$cli" 1 + 1
 measure start:bc bc -q "$w/start.bc"
 measure start:python "$python" "$peer_py" 1 + 1
-measure text:quorvel cat "$w/a.txt" "$w/b.txt"
+measure text:quorvel "$text_alone" "$w/a.txt" "$w/b.txt"
 measure add:quorvel "$cli" "@$w/a.txt" + "@$w/b.txt"
 measure add:bc bc -q "$w/add.bc"
 measure add:python "$python" "$peer_py" "@$w/a.txt" + "@$w/b.txt"
+measure sub:quorvel "$cli" "@$w/a.txt" - "@$w/b.txt"
+measure sub:bc bc -q "$w/sub.bc"
+measure sub:python "$python" "$peer_py" "@$w/a.txt" - "@$w/b.txt"
 measure mul:quorvel "$cli" "@$w/a.txt" '*' "@$w/b.txt"
 measure mul:bc bc -q "$w/mul.bc"
 measure mul:python "$python" "$peer_py" "@$w/a.txt" '*' "@$w/b.txt"
@@ -127,6 +134,11 @@ measure div2:python "$python" "$peer_py" "@$w/a2.txt" / "@$w/b.txt" 100
 measure divlong:quorvel "$cli" --decimals "$short" "@$w/c.txt" / "@$w/d.txt"
 measure divlong:bc bc -q "$w/divlong.bc"
 measure divlong:python "$python" "$peer_py" "@$w/c.txt" / "@$w/d.txt" "$short"
+# The sizes the help texts announce, against process start-up.
+measure help-add:quorvel "$cli" "@$w/h1.txt" + "@$w/h2.txt"
+measure help-sub:quorvel "$cli" "@$w/h1.txt" - "@$w/h2.txt"
+measure help-mul:quorvel "$cli" "@$w/m1.txt" '*' "@$w/m2.txt"
+measure help-div:quorvel "$cli" "@$w/h1.txt" / "@$w/h2.txt"
 
 # Table cells.
 time_cell() {  # KEY
@@ -164,7 +176,7 @@ n=$(group "$digits")
 n2=$(group $((2 * digits)))
 ns=$(group "$short")
 declare -A sizes=(
-    [start]="" [text]="" [add]="$n + $n digits" [mul]="$n × $n digits"
+    [start]="" [text]="" [add]="$n + $n digits" [sub]="$n − $n digits" [mul]="$n × $n digits"
     [div]="$n / $n digits" [div2]="$n2 / $n digits" [divlong]="$ns / $ns digits"
 )
 
@@ -193,6 +205,19 @@ make_table() {
             "$(time_cell "$key:python") | $(ratio_cell "$key:bc" "$key:quorvel") |" \
             "$(ratio_cell "$key:python" "$key:quorvel") |" \
             "$(memory_cell "$key:quorvel"), $(memory_cell "$key:bc"), $(memory_cell "$key:python") |"
+    done
+    echo
+    echo "| quorvel-cli against its own references | time | reference | ratio |"
+    echo "|---|---|---|---|"
+    for key in add sub; do
+        echo "| ${title[$key]}, ${sizes[$key]} | $(time_cell "$key:quorvel") |" \
+            "text alone $(time_cell text:quorvel) | $(ratio_cell "$key:quorvel" text:quorvel) |"
+    done
+    local -A help_title=([help-add]="addition, 32,762 digits" [help-sub]="subtraction, 32,762 digits"
+        [help-mul]="multiplication, 16,380 digits" [help-div]="division, 32,762 digits, 100 decimals")
+    for key in help-add help-sub help-mul help-div; do
+        echo "| ${help_title[$key]} | $(time_cell "$key:quorvel") |" \
+            "start-up $(time_cell start:quorvel) | $(ratio_cell "$key:quorvel" start:quorvel) |"
     done
     local cell
     for cell in "${!reason[@]}"; do
