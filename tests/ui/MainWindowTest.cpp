@@ -19,8 +19,8 @@
 
 #include "AboutWindow.h"
 #include "ExpectedTexts.h"
-#include "SplashWindow.h"
 #include "Limits.h"
+#include "SplashWindow.h"
 #include "WindowDriver.h"
 
 using quorvel::test::kHelpA;

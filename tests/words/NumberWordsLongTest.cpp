@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "GroupedDigits.h"
 #include "NumberWords.h"
 
 namespace {
@@ -20,16 +21,6 @@ std::string Repeat(const std::string& piece, std::size_t count) {
     std::string text;
     text.reserve(piece.size() * count);
     for (std::size_t n = 0; n < count; ++n) text += piece;
-    return text;
-}
-
-// The number with a "." in front of every group of three integer digits.
-std::string Grouped(const std::string& digits) {
-    std::string text;
-    for (std::size_t pos = 0; pos < digits.size(); ++pos) {
-        if (pos > 0 && (digits.size() - pos) % 3 == 0) text += '.';
-        text += digits[pos];
-    }
     return text;
 }
 

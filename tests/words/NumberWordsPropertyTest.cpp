@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "GroupedDigits.h"
 #include "NumberWords.h"
 
 namespace {
@@ -85,15 +86,6 @@ class NumberWordsInvariants : public testing::Test {
 
     std::mt19937 random_{20020704};
 };
-
-std::string Grouped(const std::string& digits) {
-    std::string text;
-    for (std::size_t pos = 0; pos < digits.size(); ++pos) {
-        if (pos > 0 && (digits.size() - pos) % 3 == 0) text += '.';
-        text += digits[pos];
-    }
-    return text;
-}
 
 TEST_F(NumberWordsInvariants, ThousandsDotsDoNotChangeTheWords) {
     for (int round = 0; round < 300; ++round) {
