@@ -21,7 +21,7 @@ std::variant<CalculationRequest, std::string> ParseBatchRequest(std::string_view
     Json object;
     try {
         object = Json::parse(line);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // malformed, or a number beyond a double ("7e873")
         return std::string("not valid JSON: ") + e.what();
     }
     if (!object.is_object()) return std::string("not a JSON object");

@@ -176,15 +176,18 @@ TEST(CliBatch, MalformedLinesAreAnsweredAndTheBatchGoesOn) {
                                  "{\"op\": \"%\"}\n"
                                  "{\"chkTausender\": \"1\"}\n"
                                  "{\"tfInput1\": 5}\n"
-                                 "{\"tfInput1\": \"5\", \"tfInput2\": \"3\"}\n");
+                                 "{\"tfInput1\": \"5\", \"tfInput2\": \"3\"}\n"
+                                 "7e873\n"
+                                 "{\"op\": \"*\", \"chkTausender\": 1e999}\n"
+                                 "{\"tfInput1\": \"5\", \"tfInput2\": \"3\", \"op\": \"-\"}\n");
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::vector<Json> answers;
     std::size_t start = 0;
     for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
         answers.push_back(Json::parse(run.out.substr(start, end - start)));
     }
-    ASSERT_EQ(answers.size(), 7u) << run.out;
-    for (std::size_t line : {0, 2, 3, 4, 5}) {
+    ASSERT_EQ(answers.size(), 10u) << run.out;
+    for (std::size_t line : {0, 2, 3, 4, 5, 7, 8}) {
         EXPECT_TRUE(answers[line].contains("error")) << answers[line];
         EXPECT_EQ(answers[line].value("line", 0), static_cast<int>(line) + 1) << answers[line];
     }
@@ -192,6 +195,7 @@ TEST(CliBatch, MalformedLinesAreAnsweredAndTheBatchGoesOn) {
     EXPECT_EQ(answers[1].at("tfSolutionWords"), "drei");
     EXPECT_EQ(answers[6].at("tfSolution"), "8");
     EXPECT_EQ(answers[6].at("tfSolutionWords"), "acht");
+    EXPECT_EQ(answers[9].at("tfSolution"), "2");
 }
 
 }  // namespace
