@@ -61,10 +61,7 @@ void Engine::DivideDigits() {
         while (s.divEnd != 1) {
             if (s.valD.size() < s.valC.size()) s.valD = PadToLength(s.valD, s.valC.size());
             // Compare: a longer multiple is the greater; equal lengths compare digit by digit.
-            const int order = s.valD.size() > s.valC.size() ? -1
-                              : s.valC.compare(s.valD) < 0  ? -1
-                              : s.valC == s.valD            ? 0
-                                                            : 1;
+            const int order = s.valD.size() > s.valC.size() ? -1 : s.valC.compare(s.valD);
             if (order > 0) {  // the remainder passes this multiple: try the next one
                 ++multipleCount;
                 s.subtrahend = s.valD;
