@@ -43,11 +43,11 @@ bool LongerThanBound(std::string_view text) {
 }
 
 const char* CheckBounds(const MainWindowModel& window) {
-    if (LongerThanBound(window.tfInput1.Text)) return messages::kTooLong1;
-    if (LongerThanBound(window.tfInput2.Text)) return messages::kTooLong2;
+    if (LongerThanBound(window.tfInput1.Text)) return messages::TooLong1();
+    if (LongerThanBound(window.tfInput2.Text)) return messages::TooLong2();
     if (window.opStdCalc[static_cast<int>(Operation::Division)].Value &&
         !ReadDecimalLimit(window.tfNachkommaStellen.Text))
-        return messages::kTooManyDecimals;
+        return messages::TooManyDecimals();
     return nullptr;
 }
 

@@ -9,15 +9,15 @@ namespace {
 struct OperationView {
     const char* sign;
     bool divisionControls;
-    const char* helpText;
+    const char* (*helpText)();
 };
 
 // By option index: Addition, Subtraktion, Multiplikation, Division.
 constexpr OperationView kOperationViews[] = {
-    {"+", false, messages::kHelpAddSub},
-    {"-", false, messages::kHelpAddSub},
-    {"*", false, messages::kHelpMul},
-    {"%", true, messages::kHelpDiv},
+    {"+", false, messages::HelpAddSub},
+    {"-", false, messages::HelpAddSub},
+    {"*", false, messages::HelpMul},
+    {"%", true, messages::HelpDiv},
 };
 
 }  // namespace
@@ -32,7 +32,7 @@ void Engine::ShowOperation() {
         window_.lbLengthRest.Visible = view.divisionControls;
         window_.tfNachkommaStellen.Visible = view.divisionControls;
         window_.lbNachkommaStellen.Visible = view.divisionControls;
-        window_.tfSolutionWords.Text = view.helpText;
+        window_.tfSolutionWords.Text = view.helpText();
     }
 }
 

@@ -134,10 +134,10 @@ TEST(Calculate, RefusesFieldsBeyondTheBoundAndTooManyDecimals) {
         const char* limit;
         const char* message;  // nullptr: computed
     } cases[] = {
-        {tooLong, "1", Operation::Addition, "100", messages::kTooLong1},
-        {"1", tooLong, Operation::Addition, "100", messages::kTooLong2},
-        {"1", "3", Operation::Division, "1000001", messages::kTooManyDecimals},
-        {"1", "3", Operation::Division, "1000000.6", messages::kTooManyDecimals},
+        {tooLong, "1", Operation::Addition, "100", messages::TooLong1()},
+        {"1", tooLong, Operation::Addition, "100", messages::TooLong2()},
+        {"1", "3", Operation::Division, "1000001", messages::TooManyDecimals()},
+        {"1", "3", Operation::Division, "1000000.6", messages::TooManyDecimals()},
         {"1", "3", Operation::Multiplikation, "1000001", nullptr},  // only a division reads it
         {commas, "1", Operation::Addition, "100", messages::kTooManyCommas1},
         {atBound, "1", Operation::Addition, "100", nullptr},

@@ -29,11 +29,11 @@ TEST(ShowOperation, SetsSignDivisionControlsAndHelpText) {
         bool divisionControls;
         const char* help;
     } cases[] = {
-        {Operation::Addition, "+", false, messages::kHelpAddSub},
-        {Operation::Subtraktion, "-", false, messages::kHelpAddSub},
-        {Operation::Multiplikation, "*", false, messages::kHelpMul},
-        {Operation::Division, "%", true, messages::kHelpDiv},
-        {Operation::Subtraktion, "-", false, messages::kHelpAddSub},  // hidden again
+        {Operation::Addition, "+", false, messages::HelpAddSub()},
+        {Operation::Subtraktion, "-", false, messages::HelpAddSub()},
+        {Operation::Multiplikation, "*", false, messages::HelpMul()},
+        {Operation::Division, "%", true, messages::HelpDiv()},
+        {Operation::Subtraktion, "-", false, messages::HelpAddSub()},  // hidden again
     };
     MainWindowModel window;
     Engine engine(window);
@@ -55,12 +55,49 @@ TEST(ShowOperation, SetsSignDivisionControlsAndHelpText) {
 }
 
 TEST(ShowOperation, HelpTextsAreExact) {
-    EXPECT_STREQ(messages::kHelpDiv,
-                 "Division:\r\n\r\nGeben Sie einen Dividend (1. Zahl) mit maximal 32 762 Stellen "
-                 "an.\r\nDer Divisor (2. Zahl) darf ebenfalls 32 762 Stellen haben.\r\nDie "
-                 "Berechnung einer solch langen Zahl sollte max. 10 Sekunden dauern...");
-    EXPECT_NE(std::string(messages::kHelpMul).find("größeren Zahlen noch nicht erprobt...\r\n\r\n"),
-              std::string::npos);
+    struct Case {
+        const char* (*text)();
+        const char* expected;
+    } cases[] = {
+        {messages::HelpAddSub,
+         "Addition und Subtraktion:\r\n\r\nGeben Sie Zahlen mit maximal 2 000 000 Stellen an. "
+         "(Tausender-Gruppierungspunkte werden ggf. mitgezählt!)\r\nDie Länge des Ergebnisses "
+         "ist nicht begrenzt.\r\nDie Berechnung einer solch langen Zahl sollte max. 10 Sekunden "
+         "dauern..."},
+        {messages::HelpMul,
+         "Multiplikation:\r\n\r\nGeben Sie Zahlen mit maximal 2 000 000 Stellen an. "
+         "(Tausender-Gruppierungspunkte werden ggf. mitgezählt!)\r\nDie Länge des Ergebnisses "
+         "ist nicht begrenzt.\r\nDie Berechnung zweier Zahlen mit jeweils 1 000 000 Stellen "
+         "sollte max. 10 Sekunden dauern..."},
+        {messages::HelpDiv,
+         "Division:\r\n\r\nGeben Sie einen Dividend (1. Zahl) mit maximal 2 000 000 Stellen "
+         "an.\r\nDer Divisor (2. Zahl) darf ebenfalls 2 000 000 Stellen haben.\r\nEs werden "
+         "höchstens 1 000 000 zusätzliche Nachkommastellen berechnet.\r\nDie Berechnung einer "
+         "solch langen Zahl sollte max. 10 Sekunden dauern..."},
+        {messages::TooLong1,
+         "Zahl 1 ist zu lang: Eine Zahl darf höchstens 2.000.000 Zeichen haben."},
+        {messages::TooManyDecimals,
+         "Zu viele Nachkommastellen: Höchstens 1.000.000 zusätzliche Nachkommastellen sind "
+         "möglich."},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(c.text(), c.expected);
+}
+
+TEST(ShowOperation, BoundsAreWrittenWithTheirSeparators) {
+    struct Case {
+        std::size_t value;
+        char separator;
+        const char* expected;
+    } cases[] = {
+        {0, ' ', "0"},
+        {999, '.', "999"},
+        {1000, '.', "1.000"},
+        {100000, ' ', "100 000"},
+        {2000000, ' ', "2 000 000"},
+        {12345678, '.', "12.345.678"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(messages::GroupedNumber(c.value, c.separator), c.expected);
 }
 
 TEST(ResetFields, EmptiesTextsAndZeroesLengthsOnly) {

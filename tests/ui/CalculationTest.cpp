@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ExpectedTexts.h"
+#include "Messages.h"
 #include "WindowDriver.h"
 
 using quorvel::test::LoadedWindow;
@@ -166,7 +167,7 @@ void CalculationTest::operationSwitchAfterRunKeepsNumbersReplacesWords() {
     QCOMPARE(Text(w, "tfInput1"), QStringLiteral("6"));
     QCOMPARE(Text(w, "tfInput2"), QStringLiteral("4"));
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("10"));
-    QCOMPARE(Words(w), Shown(quorvel::test::kHelpM));
+    QCOMPARE(Words(w), Shown(quorvel::messages::HelpMul()));
     QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("24,00"));
 }

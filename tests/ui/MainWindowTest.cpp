@@ -20,12 +20,10 @@
 #include "AboutWindow.h"
 #include "ExpectedTexts.h"
 #include "Limits.h"
+#include "Messages.h"
 #include "SplashWindow.h"
 #include "WindowDriver.h"
 
-using quorvel::test::kHelpA;
-using quorvel::test::kHelpD;
-using quorvel::test::kHelpM;
 using quorvel::test::LoadedWindow;
 using quorvel::test::Shown;
 
@@ -71,7 +69,8 @@ void MainWindowTest::startState() {
     QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), QStringLiteral("+"));
     QCOMPARE(w.Get<QLabel>("lbStdCalcSolution")->text(), QStringLiteral("="));
     QCOMPARE(w.Get<QLabel>("lbLength")->text(), QString::fromUtf8("Länge"));
-    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(), Shown(kHelpA));
+    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
+             Shown(quorvel::messages::HelpAddSub()));
     for (const char* name : kDivisionControls) {
         QVERIFY2(!w.Get<QWidget>(name)->isVisible(), name);
     }
@@ -174,13 +173,13 @@ void MainWindowTest::operationSwitch_data() {
     QTest::addColumn<QString>("help");
     QTest::addColumn<bool>("divisionControls");
     QTest::newRow("Subtraktion") << "opStdCalc1"
-                                 << "-" << Shown(kHelpA) << false;
+                                 << "-" << Shown(quorvel::messages::HelpAddSub()) << false;
     QTest::newRow("Multiplikation") << "opStdCalc2"
-                                    << "*" << Shown(kHelpM) << false;
+                                    << "*" << Shown(quorvel::messages::HelpMul()) << false;
     QTest::newRow("Division") << "opStdCalc3"
-                              << "%" << Shown(kHelpD) << true;
+                              << "%" << Shown(quorvel::messages::HelpDiv()) << true;
     QTest::newRow("Addition after start") << "opStdCalc0"
-                                          << "+" << Shown(kHelpA) << false;
+                                          << "+" << Shown(quorvel::messages::HelpAddSub()) << false;
 }
 
 void MainWindowTest::operationSwitch() {
@@ -195,7 +194,7 @@ void MainWindowTest::operationSwitch() {
     QVERIFY(w.Get<QRadioButton>(option.toLatin1().constData())->isChecked());
     QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), sign);
     QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
-             option == "opStdCalc2" ? Shown(kHelpM) : help);
+             option == "opStdCalc2" ? Shown(quorvel::messages::HelpMul()) : help);
     if (option == "opStdCalc2") return;
     for (const char* name : kDivisionControls) {
         QCOMPARE(w.Get<QWidget>(name)->isVisible(), divisionControls);
@@ -212,7 +211,8 @@ void MainWindowTest::divisionThenSubtraktionHidesDivisionControls() {
     Type(w.Get<QLineEdit>("tfNachkommaStellen"), QStringLiteral("7"));
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc1"), Qt::LeftButton);
     QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), QStringLiteral("-"));
-    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(), Shown(kHelpA));
+    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
+             Shown(quorvel::messages::HelpAddSub()));
     for (const char* name : kDivisionControls) {
         QVERIFY2(!w.Get<QWidget>(name)->isVisible(), name);
     }
@@ -358,7 +358,8 @@ void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus() {
     // No calculation ran: the text is not normalised and there is no result.
     QCOMPARE(input1->text(), QStringLiteral("1.234"));
     QVERIFY(w.Get<QLineEdit>("tfSolution")->text().isEmpty());
-    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(), Shown(kHelpA));
+    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
+             Shown(quorvel::messages::HelpAddSub()));
 }
 
 // Writing a field anew would move the user's cursor to the end and drop the undo history.
