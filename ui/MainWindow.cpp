@@ -17,6 +17,7 @@
 #include "Limits.h"
 #include "MainWindowLayout.h"
 #include "ModelBinding.h"
+#include "NumberField.h"
 #include "SplashWindow.h"
 #include "WidgetKinds.h"
 
@@ -27,24 +28,18 @@ const TwipsRect& PlaceOf(const char* name) {
     return PlaceOf(kMainWindowControls, name);
 }
 
-QLineEdit* AddTextBox(QWidget* client, const char* name, Qt::Alignment alignment = Qt::AlignRight) {
-    auto* box = new QLineEdit(client);
+template <typename Box>
+Box* AddTextBox(QWidget* client, const char* name, Qt::Alignment alignment = Qt::AlignRight) {
+    auto* box = new Box(client);
     Place(box, PlaceOf(name));
     box->setAlignment(alignment | Qt::AlignVCenter);
     return box;
 }
 
-// A number field takes kMaxFieldChars typed characters, well beyond Qt's default.
-QLineEdit* AddNumberField(QWidget* client, const char* name) {
-    QLineEdit* field = AddTextBox(client, name);
-    field->setMaxLength(static_cast<int>(kMaxFieldChars));
-    return field;
-}
-
-// Results and remainders are written by the program and may be longer than any input.
-QLineEdit* AddResultField(QWidget* client, const char* name) {
-    QLineEdit* field = AddTextBox(client, name);
-    field->setMaxLength(std::numeric_limits<int>::max());
+// Takes up to typingLimit typed characters; what the program writes is shown whole.
+NumberField* AddNumberField(QWidget* client, const char* name, std::size_t typingLimit) {
+    auto* field = AddTextBox<NumberField>(client, name);
+    field->setMaxLength(static_cast<qsizetype>(typingLimit));
     return field;
 }
 
@@ -130,10 +125,12 @@ void MainWindow::BuildMenu() {
 
 void MainWindow::BuildControls(QWidget* client) {
     widgets_.frm = this;
-    widgets_.tfInput1 = AddNumberField(client, "tfInput1");
-    widgets_.tfInput2 = AddNumberField(client, "tfInput2");
+    widgets_.tfInput1 = AddNumberField(client, "tfInput1", kMaxFieldChars);
+    widgets_.tfInput2 = AddNumberField(client, "tfInput2", kMaxFieldChars);
     QPushButton* calc = AddButton(client, "bsCalc", frm_texts::kCalc);
-    widgets_.tfSolution = AddResultField(client, "tfSolution");
+    // The result and the remainder take any length the user types or pastes.
+    const auto anyLength = static_cast<std::size_t>(std::numeric_limits<qsizetype>::max());
+    widgets_.tfSolution = AddNumberField(client, "tfSolution", anyLength);
 
     auto* options = new QButtonGroup(this);
     for (const OptionEntry& entry : kOptions) {
@@ -147,7 +144,7 @@ void MainWindow::BuildControls(QWidget* client) {
 
     widgets_.lbStdCalcType = AddSignLabel(client, "lbStdCalcType", Qt::AlignRight);
     widgets_.lbStdCalcSolution = AddSignLabel(client, "lbStdCalcSolution", Qt::AlignRight);
-    widgets_.tfRest = AddResultField(client, "tfRest");
+    widgets_.tfRest = AddNumberField(client, "tfRest", anyLength);
     widgets_.lbRest = AddSignLabel(client, "lbRest", Qt::AlignLeft);
     QPushButton* reset = AddButton(client, "bsReset", frm_texts::kReset);
     widgets_.lbLength = AddLabel(client, "lbLength");
@@ -169,7 +166,8 @@ void MainWindow::BuildControls(QWidget* client) {
     widgets_.chkTausender = new QCheckBox(QString::fromUtf8(frm_texts::kTausender), client);
     Place(widgets_.chkTausender, PlaceOf("chkTausender"));
     widgets_.chkTausender->setStyle(ClassicIndicatorStyle());
-    widgets_.tfNachkommaStellen = AddTextBox(client, "tfNachkommaStellen", Qt::AlignLeft);
+    widgets_.tfNachkommaStellen =
+        AddTextBox<QLineEdit>(client, "tfNachkommaStellen", Qt::AlignLeft);
     widgets_.lbNachkommaStellen = AddLabel(client, "lbNachkommaStellen");
 
     auto copyButton = [client](const char* name) {
@@ -189,8 +187,8 @@ void MainWindow::BuildControls(QWidget* client) {
     connect(calc, &QPushButton::clicked, this, &MainWindow::OnCalcClick);
     connect(reset, &QPushButton::clicked, this, &MainWindow::OnResetClick);
     // returnPressed comes for the main Enter key and the keypad's Enter alike.
-    connect(widgets_.tfInput1, &QLineEdit::returnPressed, this, &MainWindow::OnInput1Enter);
-    connect(widgets_.tfInput2, &QLineEdit::returnPressed, this, &MainWindow::OnInput2Enter);
+    connect(widgets_.tfInput1, &NumberField::returnPressed, this, &MainWindow::OnInput1Enter);
+    connect(widgets_.tfInput2, &NumberField::returnPressed, this, &MainWindow::OnInput2Enter);
 }
 
 void MainWindow::ConnectCopy(QPushButton* button, TextBoxModel MainWindowModel::*source) {
