@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "NumberField.h"
 #include "SplashWindow.h"
 #include "platform/PortableSystemAccess.h"
 
@@ -127,6 +130,7 @@ struct Row {
     double windowMs;
     double cliMs;  // 0 where quorvel-cli has nothing to compare
     std::string goal;
+    std::string shown;  // what the window shows afterwards, to see that the work was done
 };
 
 void PrintTable(const std::vector<Row>& rows, double idlePercent, double idleSeconds, double peak,
@@ -135,20 +139,21 @@ void PrintTable(const std::vector<Row>& rows, double idlePercent, double idleSec
                 digits, Repeats(), qPrintable(QGuiApplication::platformName()));
     std::printf("%s, %d cores.\n\n", CpuName().c_str(), QThread::idealThreadCount());
     std::printf(
-        "| work | window | quorvel-cli | window / quorvel-cli | goal |\n|---|---|---|---|---|\n");
+        "| work | window | quorvel-cli | window / quorvel-cli | goal | shown afterwards |\n"
+        "|---|---|---|---|---|---|\n");
     for (const Row& row : rows) {
-        if (row.cliMs > 0) {
-            std::printf("| %s | %.1f ms | %.1f ms | %.2f× | %s |\n", row.work.c_str(), row.windowMs,
-                        row.cliMs, row.windowMs / row.cliMs, row.goal.c_str());
-        } else {
-            std::printf("| %s | %.1f ms | | | %s |\n", row.work.c_str(), row.windowMs,
-                        row.goal.c_str());
-        }
+        const std::string cli =
+            row.cliMs > 0 ? QString::asprintf("%.1f ms", row.cliMs).toStdString() : "";
+        const std::string ratio =
+            row.cliMs > 0 ? QString::asprintf("%.2f×", row.windowMs / row.cliMs).toStdString() : "";
+        std::printf("| %s | %.1f ms | %s | %s | %s | %s |\n", row.work.c_str(), row.windowMs,
+                    cli.c_str(), ratio.c_str(), row.goal.c_str(), row.shown.c_str());
     }
-    std::printf("| idle, caret in the product, %.0f s | %.2f %% of one core | | | < 1 %% |\n",
+    std::printf("| idle, caret in the product, %.0f s | %.2f %% of one core | | | < 1 %% | |\n",
                 idleSeconds, idlePercent);
     std::printf(
-        "| peak memory, both numbers and their product shown | %.1f MiB | | | < 100 MiB |\n", peak);
+        "| peak memory, both numbers and their product shown | %.1f MiB | | | < 100 MiB | |\n",
+        peak);
 }
 
 }  // namespace
@@ -197,15 +202,33 @@ int main(int argc, char* argv[]) {
         return TimeWindow([&] { clipboard->setText(text), selectAll(name); },
                           [&] { key(name, Qt::Key_V, Qt::ControlModifier); });
     };
+    // Every run must show its result anew: another option puts its help text into the words
+    // box first, and the result field is emptied as a user would empty it.
+    auto freshRun = [&](const char* option) {
+        click(option == std::string("opStdCalc0") ? "opStdCalc1" : "opStdCalc0");
+        click(option);
+        static_cast<quorvel::ui::NumberField*>(widget("tfSolution"))->clear();
+    };
     auto calc = [&](const char* option, const char* limit) {
         click(option);
         if (limit != nullptr) {
             auto* field = static_cast<QLineEdit*>(widget("tfNachkommaStellen"));
             field->setText(QString::fromLatin1(limit));
         }
-        return TimeWindow([] {}, [&] { click("bsCalc"); });
+        return TimeWindow([&] { freshRun(option); }, [&] { click("bsCalc"); });
     };
     const std::string group = std::to_string(digits);
+    // The result's and the words' lengths, and the length labels of both numbers.
+    auto shown = [&] {
+        auto* result = static_cast<quorvel::ui::NumberField*>(widget("tfSolution"));
+        auto* words = static_cast<QPlainTextEdit*>(widget("tfSolutionWords"));
+        auto label = [&](const char* name) {
+            return static_cast<QLabel*>(widget(name))->text().trimmed().toStdString();
+        };
+        return "result " + std::to_string(result->length()) + " characters, words " +
+               std::to_string(words->document()->characterCount() - 1) + ", lengths " +
+               label("lbLength1") + ", " + label("lbLength2") + ", " + label("lbLengthSolution");
+    };
 
     std::vector<Row> rows;
     rows.push_back(
@@ -213,13 +236,17 @@ int main(int argc, char* argv[]) {
     paste("tfInput2", number2);
     click("opStdCalc0");
     rows.push_back({"Enter in number 2, Addition",
-                    TimeWindow([&] { widget("tfInput2")->setFocus(); },
-                               [&] { key("tfInput2", Qt::Key_Return); }),
-                    TimeCli({file1, "+", file2}), "≤ 3×"});
+                    TimeWindow(
+                        [&] {
+                            freshRun("opStdCalc0");
+                            widget("tfInput2")->setFocus();
+                        },
+                        [&] { key("tfInput2", Qt::Key_Return); }),
+                    TimeCli({file1, "+", file2}), "≤ 3×", shown()});
     rows.push_back({"\"Calc!\", Subtraktion", calc("opStdCalc1", nullptr),
-                    TimeCli({file1, "-", file2}), "≤ 3×"});
+                    TimeCli({file1, "-", file2}), "≤ 3×", shown()});
     rows.push_back({"\"Calc!\", Multiplikation", calc("opStdCalc2", nullptr),
-                    TimeCli({file1, "*", file2}), "≤ 3×"});
+                    TimeCli({file1, "*", file2}), "≤ 3×", shown()});
     const double peak = PeakMiB();
 
     const double copy = TimeWindow([&] { clipboard->clear(); },
@@ -229,7 +256,7 @@ int main(int argc, char* argv[]) {
                                    });
     const qsizetype copied = clipboard->text().size();
     rows.push_back({"copy (Ctrl+A, Ctrl+C) of the " + std::to_string(copied) + "-character product",
-                    copy, 0, "≤ 200 ms"});
+                    copy, 0, "≤ 200 ms", std::to_string(copied) + " characters on the clipboard"});
 
     // Caret in the product, nothing selected, the window left alone.
     widget("tfSolution")->setFocus();
@@ -240,9 +267,9 @@ int main(int argc, char* argv[]) {
     const double idlePercent = 100.0 * (CpuSeconds() - cpuBefore) / idleSeconds;
 
     rows.push_back({"\"Calc!\", Division, limit 100", calc("opStdCalc3", "100"),
-                    TimeCli({"--decimals", "100", file1, "/", file2}), "≤ 3×"});
+                    TimeCli({"--decimals", "100", file1, "/", file2}), "≤ 3×", shown()});
     rows.push_back({"\"Calc!\", Division, limit 1000000", calc("opStdCalc3", "1000000"),
-                    TimeCli({"--decimals", "1000000", file1, "/", file2}), "≤ 3×"});
+                    TimeCli({"--decimals", "1000000", file1, "/", file2}), "≤ 3×", shown()});
 
     PrintTable(rows, idlePercent, idleSeconds, peak, digits);
     return 0;
