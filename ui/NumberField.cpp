@@ -147,9 +147,9 @@ void NumberField::MoveCaret(std::size_t position, bool mark) {
     }
 }
 
-void NumberField::NotifyCaret() const {
+void NumberField::NotifyCaret() {
     if (!QAccessible::isActive()) return;
-    QAccessibleTextCursorEvent event(const_cast<NumberField*>(this), Count(caret_));
+    QAccessibleTextCursorEvent event(this, Count(caret_));
     QAccessible::updateAccessibility(&event);
 }
 
@@ -299,7 +299,7 @@ void NumberField::paintEvent(QPaintEvent*) {
     painter.drawText(QPointF(line.x() + run.edges.front(), baseline), run.text);
 
     // The selection: highlighted background, and the text once more in its colour.
-    const std::size_t shownEnd = run.first + run.text.size();
+    const std::size_t shownEnd = run.first + run.edges.size() - 1;
     const std::size_t from = std::clamp(SelectionBegin(), run.first, shownEnd);
     const std::size_t to = std::clamp(SelectionEnd(), run.first, shownEnd);
     if (hasSelectedText() && from < to) {

@@ -127,7 +127,7 @@ class NumberField : public QWidget {
     void Refresh();
     void RestartBlinking();
     void DragTo(int x);
-    void NotifyCaret() const;
+    void NotifyCaret();
 
     FieldText text_;
     FieldView view_;
