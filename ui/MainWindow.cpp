@@ -271,8 +271,8 @@ void MainWindow::OnOptionClick() {
 void MainWindow::OnCalcClick() {
     BusyCursor busy;
     RunEngine(&Engine::Calculate);
-    // The box itself tells a screen reader only that its old text went; the words, or the
-    // message, of every calculation are read out, the same ones as before included.
+    // The box itself tells a screen reader only that its old text went. The words or the
+    // message of every calculation are read out, also when they equal the last ones.
     AnnounceText(widgets_.tfSolutionWords, widgets_.tfSolutionWords->toPlainText());
 }
 
