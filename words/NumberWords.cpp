@@ -199,11 +199,14 @@ std::optional<std::string> SolutionToWords(std::string_view resultText) {
     // Nothing to read (empty, "DIVISION by ZERO"): the words box keeps its text.
     if (text.empty() || !IsDigit(text.back())) return std::nullopt;
 
-    // An integer part beyond the limit gets the message without copying a long text.
+    // An integer part beyond the limit gets the message as soon as its first characters show
+    // it, without reading a long text to its end.
+    std::size_t integerChars = 0;
+    for (char c : text) {
+        if (c == ',') break;
+        if (c != '.' && ++integerChars > kMaxIntegerChars) return std::string(kLimitMessage);
+    }
     const std::string_view integerPart = text.substr(0, std::min(text.find(','), text.size()));
-    const auto integerChars = static_cast<std::size_t>(
-        integerPart.size() - std::count(integerPart.begin(), integerPart.end(), '.'));
-    if (integerChars > kMaxIntegerChars) return std::string(kLimitMessage);
 
     // Dots count for nothing; the fraction, which may be long, is copied only if it has any.
     std::string zahl = WithoutDots(integerPart);
