@@ -1,6 +1,7 @@
 // Division by a Newton reciprocal. The quotient is found in blocks of up to n limbs from the
-// top: each block is estimated from the reciprocal of the divisor's leading limbs (off by a
-// few units at most), then fixed exactly against the full divisor.
+// top: each block is estimated from the reciprocal of the divisor's leading limbs (off by less
+// than one unit of the limb below it), then fixed exactly against the full divisor. When only
+// the quotient is wanted, the last block's estimate is usually exact enough on its own.
 #include <algorithm>
 #include <cassert>
 
