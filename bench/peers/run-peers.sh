@@ -140,9 +140,9 @@ measure divlong:quorvel "$cli" --decimals "$short" "@$w/c.txt" / "@$w/d.txt"
 measure divlong:bc bc -q "$w/divlong.bc"
 measure divlong:python "$python" "$peer_py" "@$w/c.txt" / "@$w/d.txt" "$short"
 # The same quotient on GMP, compared digit for digit with quorvel-cli's result line first.
-"$cli" --decimals "$short" "@$w/c.txt" / "@$w/d.txt" | head -n 1 > "$w/quotient.quorvel"
+"$cli" --decimals "$short" "@$w/c.txt" / "@$w/d.txt" > "$w/divlong.quorvel"
 "$gmp_divide" "$w/c.txt" "$w/d.txt" "$short" > "$w/quotient.gmp"
-if ! cmp -s "$w/quotient.quorvel" "$w/quotient.gmp"; then
+if ! head -n 1 "$w/divlong.quorvel" | cmp -s - "$w/quotient.gmp"; then
     echo "quorvel-cli and gmp_divide give different quotients" >&2
     exit 1
 fi
