@@ -116,6 +116,8 @@ declare -A title=(
     [div2]="division of twice the length, 100 decimals"
     [divlong]="division with as many decimals as digits"
 )
+# Other work on the machine stretches every time alike; the load shows how much there was.
+load=$(cut -d ' ' -f 1 /proc/loadavg)
 echo "measuring (each cell: one probe run, then up to $budget s of runs) ..." >&2
 measure start:quorvel "$cli" 1 + 1
 measure start:bc bc -q "$w/start.bc"
@@ -201,7 +203,8 @@ python_version=$("$python" -c 'import sys, decimal
 print(sys.version.split()[0], "with libmpdec", decimal.__libmpdec_version__)')
 make_table() {
     echo "Whole process, median of repeated runs (hyperfine), measured $(date +%Y-%m-%d) on"
-    echo "$cpu with $(nproc) cores; $bc_version; Python $python_version; GMP ${gmp_version:-?}."
+    echo "$cpu with $(nproc) cores, load average $load at the start; $bc_version;"
+    echo "Python $python_version; GMP ${gmp_version:-?}."
     echo "A ratio is the peer's time divided by quorvel-cli's in this run; \"> $timeout_s s\" is a"
     echo "run stopped at the time limit. Peak memory is the largest resident set of the process."
     echo
