@@ -11,7 +11,7 @@ packages=(
     nlohmann-json3-dev libcli11-dev
     xvfb xauth
     g++-mingw-w64-x86-64-posix
-    bc hyperfine time python3
+    bc hyperfine time python3 libgmp-dev
     "$@"
 )
 
