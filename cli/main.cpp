@@ -5,14 +5,12 @@
 #include <new>
 #include <utility>
 #include <variant>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "BatchMode.h"
 #include "CalculationRunner.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
+#include "HeapSetup.h"
 
 namespace {
 
@@ -40,14 +38,9 @@ int RunSingle(SingleCalculation single) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-    // A calculation on long numbers frees and takes buffers of megabytes; keeping them in the
-    // heap instead of returning them to the system saves thousands of page faults.
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
     std::ios::sync_with_stdio(false);
     try {
+        SetUpHeap(InputBytes(argc, argv));
         Command command = ParseCommandLine(argc, argv, std::cout, std::cerr);
         if (const auto* finished = std::get_if<Finished>(&command)) return finished->exitStatus;
         if (std::holds_alternative<BatchRun>(command)) return RunBatch(std::cin, std::cout);

@@ -10,14 +10,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <limits>
+#include <string_view>
 
 #include "AboutWindow.h"
 #include "Captions.h"
+#include "Fonts.h"
+#include "LengthTips.h"
 #include "Limits.h"
 #include "MainWindowLayout.h"
 #include "ModelBinding.h"
 #include "NumberField.h"
+#include "ScreenReader.h"
 #include "SplashWindow.h"
 #include "WidgetKinds.h"
 
@@ -53,7 +58,7 @@ QLabel* AddLabel(QWidget* client, const char* name, Qt::Alignment alignment = Qt
 
 QLabel* AddSignLabel(QWidget* client, const char* name, Qt::Alignment alignment) {
     QLabel* label = AddLabel(client, name, alignment);
-    label->setFont(DesignFont(kSignFontFamily, kSignFontPoints, true));
+    label->setFont(WindowFont(kSignFontPoints, true));
     return label;
 }
 
@@ -68,12 +73,21 @@ QPushButton* AddPictureButton(QWidget* client, const char* name, const char* pic
                               const char* toolTip) {
     auto* button = new QPushButton(client);
     Place(button, PlaceOf(name));
-    const QPixmap pixmap = Picture(picture);
-    button->setIcon(pixmap);
-    button->setIconSize(pixmap.size());
+    button->setIcon(Picture(picture));
+    button->setIconSize(kButtonPictureSize);
     button->setToolTip(QString::fromUtf8(toolTip));
     button->setAutoDefault(false);
     return button;
+}
+
+// A text box lies above every label that overlaps it, so it is drawn whole and takes every
+// click on it. Text boxes are the controls named "tf...".
+void RaiseTextBoxes(QWidget* client) {
+    for (const TwipsRect& place : kMainWindowControls) {
+        if (std::string_view(place.name).starts_with("tf")) {
+            client->findChild<QWidget*>(QString::fromLatin1(place.name))->raise();
+        }
+    }
 }
 
 // Shows the wait cursor while a calculation blocks the window.
@@ -95,7 +109,9 @@ MainWindow::MainWindow(platform::SystemAccess& system, QWidget* parent) : QMainW
     setCentralWidget(client);
     BuildMenu();
     BuildControls(client);
+    RaiseTextBoxes(client);
     ChainTabOrder(client);
+    NameControlsForScreenReaders(client);
 
     // The client area below the menu bar has the designed size and place.
     const QRect area = ToPixels(kMainWindowClient);
@@ -121,6 +137,9 @@ void MainWindow::BuildMenu() {
     QAction* info = help->addAction(QString::fromUtf8(frm_texts::kInfoEntry));
     info->setObjectName(QStringLiteral("Info"));
     connect(info, &QAction::triggered, this, &MainWindow::OnInfoClick);
+    // F1 opens the same window; as a shortcut of its own it adds nothing to the menu's text.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &MainWindow::OnInfoClick);
 }
 
 void MainWindow::BuildControls(QWidget* client) {
@@ -136,7 +155,7 @@ void MainWindow::BuildControls(QWidget* client) {
     for (const OptionEntry& entry : kOptions) {
         auto* option = new QRadioButton(QString::fromUtf8(entry.caption), client);
         Place(option, PlaceOf(entry.name));
-        option->setStyle(ClassicIndicatorStyle());
+        option->setStyle(CompactIndicatorStyle());
         const int index = static_cast<int>(entry.operation);
         options->addButton(option, index);
         widgets_.opStdCalc[static_cast<std::size_t>(index)] = option;
@@ -165,7 +184,7 @@ void MainWindow::BuildControls(QWidget* client) {
 
     widgets_.chkTausender = new QCheckBox(QString::fromUtf8(frm_texts::kTausender), client);
     Place(widgets_.chkTausender, PlaceOf("chkTausender"));
-    widgets_.chkTausender->setStyle(ClassicIndicatorStyle());
+    widgets_.chkTausender->setStyle(CompactIndicatorStyle());
     widgets_.tfNachkommaStellen =
         AddTextBox<QLineEdit>(client, "tfNachkommaStellen", Qt::AlignLeft);
     widgets_.lbNachkommaStellen = AddLabel(client, "lbNachkommaStellen");
@@ -216,6 +235,8 @@ void MainWindow::WithModel(Change change) {
     binding_->ReadWidgets(model_);
     change();
     binding_->WriteWidgets(model_);
+    ShowLengthTips(
+        {widgets_.lbLength1, widgets_.lbLength2, widgets_.lbLengthSolution, widgets_.lbLengthRest});
 }
 
 void MainWindow::RunEngine(void (Engine::*procedure)()) {
@@ -248,6 +269,9 @@ void MainWindow::OnOptionClick() {
 void MainWindow::OnCalcClick() {
     BusyCursor busy;
     RunEngine(&Engine::Calculate);
+    // The box itself tells a screen reader only that its old text went. The words or the
+    // message of every calculation are read out, also when they equal the last ones.
+    AnnounceText(widgets_.tfSolutionWords, widgets_.tfSolutionWords->toPlainText());
 }
 
 void MainWindow::OnInput1Enter() {

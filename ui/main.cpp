@@ -1,10 +1,9 @@
 // Quorvel 2002: starts the calculator's main window.
 
 #include <QApplication>
-#include <memory>
 
 #include "MainWindow.h"
-#include "WidgetKinds.h"
+#include "ProgramSetup.h"
 #ifdef _WIN32
 #include "platform/WindowsSystemAccess.h"
 using SystemLayer = quorvel::platform::WindowsSystemAccess;
@@ -15,7 +14,7 @@ using SystemLayer = quorvel::platform::PortableSystemAccess;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(quorvel::ui::ProgramIcon());
+    quorvel::ui::PrepareApplication(app);
     SystemLayer system;
     quorvel::ui::MainWindow frm(system);
     frm.Load();

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "AboutWindow.h"
 #include "ExpectedTexts.h"
@@ -65,6 +66,8 @@ class MainWindowTest : public QObject {
     void unchangedFieldsAreNotRewritten();
     void numberFieldsTakeTheLongestNumbers();
     void closingMainWindowEndsProgram();
+    void f1OpensAbout();
+    void contextMenuSpeaksGerman();
 };
 
 void MainWindowTest::startState() {
@@ -134,7 +137,8 @@ void MainWindowTest::layout_data() {
     QTest::newRow("lbStdCalcType") << QRect(32, 144, 17, 17);
     QTest::newRow("lbRest") << QRect(8, 192, 41, 25);
     QTest::newRow("lbLength") << QRect(736, 104, 33, 17);
-    QTest::newRow("lbLengthRest") << QRect(736, 200, 33, 17);
+    // The length column reaches to the copy buttons.
+    QTest::newRow("lbLengthRest") << QRect(736, 200, 39, 17);
     QTest::newRow("tfSolutionWords") << QRect(0, 376, 833, 161);
     QTest::newRow("chkTausender") << QRect(104, 232, 129, 13);
     QTest::newRow("tfNachkommaStellen") << QRect(288, 280, 33, 19);
@@ -425,6 +429,30 @@ void MainWindowTest::closingMainWindowEndsProgram() {
     quorvel::test::ProcessDeletions();
     QVERIFY(splash.isNull());
     QVERIFY(!w.frm->about()->isVisible());
+}
+
+void MainWindowTest::f1OpensAbout() {
+    LoadedWindow w;
+    w.Activate();
+    QVERIFY(!w.frm->about()->isVisible());
+    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_F1);
+    QVERIFY(w.frm->about()->isVisible());
+    // The menu entry shows no more than its caption.
+    const QList<QAction*> entries = w.frm->menuBar()->actions()[0]->menu()->actions();
+    QVERIFY(entries[0]->shortcut().isEmpty());
+}
+
+// Qt's own menus and dialogs speak German whatever the desktop's language.
+void MainWindowTest::contextMenuSpeaksGerman() {
+    LoadedWindow w;
+    const std::unique_ptr<QMenu> menu(w.Get<NumberField>("tfInput1")->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) entries << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QCOMPARE(entries.first(), QString::fromUtf8("&Rückgängig"));
+    QCOMPARE(entries.last(), QString::fromUtf8("Alles auswählen"));
+    QVERIFY(!entries.contains(QStringLiteral("&Undo")));
 }
 
 QTEST_MAIN(MainWindowTest)
