@@ -35,6 +35,7 @@ void WordsBox::setUtf8(std::string text) {
         QAccessibleTextUpdateEvent event(this, 0, before, toPlainText());
         QAccessible::updateAccessibility(&event);
     }
+    emit textChanged();
 }
 
 void WordsBox::setPlainText(const QString& text) {

@@ -32,7 +32,8 @@ class WordsBox : public QAbstractScrollArea {
 
     // The text as the program wrote it.
     const std::string& utf8() const { return text_.utf8(); }
-    // Shows text from its first line on, with nothing selected.
+    // Shows text from its first line on, with nothing selected; a screen reader is told the
+    // new text.
     void setUtf8(std::string text);
     void setPlainText(const QString& text);
     // The whole text, line breaks as "\n".
@@ -63,6 +64,10 @@ class WordsBox : public QAbstractScrollArea {
 
     // The editing menu of a read-only text box, in the language of the loaded Qt translation.
     QMenu* createStandardContextMenu();
+
+  signals:
+    // The program wrote a new text.
+    void textChanged();
 
   public slots:
     void clear() { setUtf8({}); }

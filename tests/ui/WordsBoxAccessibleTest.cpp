@@ -6,8 +6,10 @@
 #include <QTest>
 #include <string>
 
+#include "ListeningScreenReader.h"
 #include "WordsBox.h"
 
+using quorvel::test::ListeningScreenReader;
 using quorvel::ui::WordsBox;
 
 namespace {
@@ -38,6 +40,7 @@ class WordsBoxAccessibleTest : public QObject {
     void piecesOfTheText_data();
     void piecesOfTheText();
     void selectionAndPlaces();
+    void screenReaderIsToldOfNewTextAndSelection();
     void fiveMillionCharactersAreHandedOutAsAskedFor();
 };
 
@@ -137,6 +140,21 @@ void WordsBoxAccessibleTest::selectionAndPlaces() {
     QVERIFY(!place.isEmpty());
     QCOMPARE(text->offsetAtPoint(place.center()), 46);
     QCOMPARE(text->offsetAtPoint(b.box->mapToGlobal(QPoint(-10, -10))), -1);
+}
+
+void WordsBoxAccessibleTest::screenReaderIsToldOfNewTextAndSelection() {
+    ShownBox b;
+    b.box->setUtf8("eins");
+    ListeningScreenReader reader(b.box);
+    b.box->setUtf8(kMessage);
+    QCOMPARE(reader.news().updatedTexts, QStringList{QString::fromUtf8(kMessage).replace(
+                                             QStringLiteral("\r\n"), QStringLiteral("\n"))});
+    b.box->setSelection(6, 4);
+    QCOMPARE(reader.news().events, (QList<QAccessible::Event>{QAccessible::TextUpdated,
+                                                              QAccessible::TextSelectionChanged}));
+    // Scrolling tells nothing: the text and its selection stay.
+    b.box->scrollLines(1);
+    QCOMPARE(reader.news().events.size(), 2);
 }
 
 void WordsBoxAccessibleTest::fiveMillionCharactersAreHandedOutAsAskedFor() {
