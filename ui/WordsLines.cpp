@@ -9,8 +9,14 @@
 namespace quorvel::ui {
 namespace {
 
-// Bytes laid out at a time: a few dozen lines, about a millisecond.
-constexpr std::size_t kPieceBytes = 8192;
+// Bytes laid out at a time: first a few dozen lines, about a millisecond; when many lines are
+// wanted, larger pieces, since every piece costs a fixed part besides its characters.
+constexpr std::size_t kFirstPieceBytes = 8192;
+constexpr std::size_t kLargestPieceBytes = 65536;
+
+std::size_t NextPiece(std::size_t piece) {
+    return std::min(piece * 2, kLargestPieceBytes);
+}
 
 bool IsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -52,18 +58,26 @@ bool WordsLines::LaidOutFor(const QFont& font, qreal width) const {
 }
 
 std::size_t WordsLines::Find(std::size_t count) {
-    while (!complete_ && starts_.size() < count) FindMore();
+    for (std::size_t piece = kFirstPieceBytes; !complete_ && starts_.size() < count;
+         piece = NextPiece(piece)) {
+        FindMore(piece);
+    }
     return starts_.size();
 }
 
 std::size_t WordsLines::LineOf(std::size_t byte) {
-    while (!complete_ && byte >= next_) FindMore();
+    for (std::size_t piece = kFirstPieceBytes; !complete_ && byte >= next_;
+         piece = NextPiece(piece)) {
+        FindMore(piece);
+    }
     const auto after = std::upper_bound(starts_.begin(), starts_.end(), byte);
     return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - starts_.begin() - 1, 0));
 }
 
 std::size_t WordsLines::Count() {
-    while (!complete_) FindMore();
+    for (std::size_t piece = kFirstPieceBytes; !complete_; piece = NextPiece(piece)) {
+        FindMore(piece);
+    }
     return starts_.size();
 }
 
@@ -89,10 +103,10 @@ bool WordsLines::EndsWithBreak(std::size_t line) {
     return text_->BreakLength(End(line)) > 0;
 }
 
-void WordsLines::FindMore() {
+void WordsLines::FindMore(std::size_t bytes) {
     assert(!complete_);
     const WordsText& text = *text_;
-    for (std::size_t piece = kPieceBytes;; piece *= 2) {
+    for (std::size_t piece = bytes;; piece *= 2) {
         const std::size_t end = text.ParagraphEnd(next_, next_ + piece);
         const bool wholeParagraph = end == text.size() || text.BreakLength(end) > 0;
         std::size_t cut = end;

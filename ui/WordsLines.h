@@ -56,8 +56,8 @@ class WordsLines {
     std::size_t LayOut(std::size_t line, QTextLayout& layout);
 
   private:
-    // Finds the lines of one more piece of text; the text must have more.
-    void FindMore();
+    // Finds the lines of one more piece of about bytes of text; the text must have more.
+    void FindMore(std::size_t bytes);
 
     const WordsText* text_ = nullptr;
     QFont font_;
