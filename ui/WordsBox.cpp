@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -241,13 +240,13 @@ void WordsBox::paintEvent(QPaintEvent* event) {
         layout.draw(&painter, QPointF(kMargin, LineTop(line)), selections, band);
     }
 
-    // There is no caret: a focus frame shows where the keys go.
+    // There is no caret: a line in the highlight colour inside the frame shows where the keys
+    // go, as the number fields show it.
     if (hasFocus()) {
-        QStyleOptionFocusRect focusFrame;
-        focusFrame.initFrom(this);
-        focusFrame.rect = viewport()->rect();
-        focusFrame.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusFrame, &painter, this);
+        painter.setClipping(false);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -15,8 +15,19 @@
 namespace quorvel::ui {
 namespace {
 
-// Key sequences the box takes for itself, before any shortcut of the window.
-constexpr QKeySequence::StandardKey kBoxKeys[] = {
+// Keys that move the selection's end.
+constexpr QKeySequence::StandardKey kSelectionKeys[] = {
+    QKeySequence::SelectNextChar,        QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,        QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectNextLine,        QKeySequence::SelectPreviousLine,
+    QKeySequence::SelectNextPage,        QKeySequence::SelectPreviousPage,
+    QKeySequence::SelectStartOfLine,     QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock,    QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+};
+
+// The other keys the box takes for itself, before any shortcut of the window.
+constexpr QKeySequence::StandardKey kOtherBoxKeys[] = {
     QKeySequence::Copy,
     QKeySequence::SelectAll,
     QKeySequence::MoveToNextLine,
@@ -27,21 +38,13 @@ constexpr QKeySequence::StandardKey kBoxKeys[] = {
     QKeySequence::MoveToEndOfLine,
     QKeySequence::MoveToStartOfDocument,
     QKeySequence::MoveToEndOfDocument,
-    QKeySequence::SelectNextChar,
-    QKeySequence::SelectPreviousChar,
-    QKeySequence::SelectNextWord,
-    QKeySequence::SelectPreviousWord,
-    QKeySequence::SelectNextLine,
-    QKeySequence::SelectPreviousLine,
-    QKeySequence::SelectNextPage,
-    QKeySequence::SelectPreviousPage,
-    QKeySequence::SelectStartOfLine,
-    QKeySequence::SelectEndOfLine,
-    QKeySequence::SelectStartOfBlock,
-    QKeySequence::SelectEndOfBlock,
-    QKeySequence::SelectStartOfDocument,
-    QKeySequence::SelectEndOfDocument,
 };
+
+template <std::size_t N>
+bool MatchesOne(const QKeyEvent* key, const QKeySequence::StandardKey (&keys)[N]) {
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [key](auto standard) { return key->matches(standard); });
+}
 
 // Milliseconds between steps of scrolling while a drag holds the mouse beyond an edge.
 constexpr int kDragScrollInterval = 50;
@@ -51,8 +54,7 @@ constexpr int kDragScrollInterval = 50;
 bool WordsBox::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (std::any_of(std::begin(kBoxKeys), std::end(kBoxKeys),
-                        [key](auto standard) { return key->matches(standard); })) {
+        if (MatchesOne(key, kSelectionKeys) || MatchesOne(key, kOtherBoxKeys)) {
             key->accept();
             return true;
         }
@@ -78,14 +80,14 @@ bool WordsBox::HandleSelectionKey(QKeyEvent* event) {
         copy();
         return true;
     }
-    // With nothing selected, keyboard selection starts at the first line in view, wherever
-    // the last click was.
+    if (!MatchesOne(event, kSelectionKeys)) return false;
+    // With nothing selected, keyboard selection starts where the last click was, or at the
+    // first line in view when that place is out of view.
     std::size_t focus = focus_;
-    if (!hasSelectedText() &&
-        (lines_.LineOf(focus) < top_ || lines_.LineOf(focus) >= top_ + PageLines())) {
-        focus = lines_.Start(top_);
-    }
-    const std::size_t line = lines_.LineOf(focus);
+    const std::size_t below = top_ + PageLines();
+    const bool inView = focus >= lines_.Start(top_) &&
+                        (below >= lines_.Find(below + 1) || focus < lines_.Start(below));
+    if (!hasSelectedText() && !inView) focus = lines_.Start(top_);
     std::size_t to = focus;
     if (event->matches(QKeySequence::SelectNextChar)) {
         to = text_.Next(focus);
@@ -104,19 +106,17 @@ bool WordsBox::HandleSelectionKey(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::SelectPreviousPage)) {
         to = PlaceInLine(focus, -static_cast<std::ptrdiff_t>(PageLines()));
     } else if (event->matches(QKeySequence::SelectStartOfLine)) {
-        to = lines_.Start(line);
+        to = lines_.Start(lines_.LineOf(focus));
     } else if (event->matches(QKeySequence::SelectEndOfLine)) {
-        to = lines_.End(line);
+        to = lines_.End(lines_.LineOf(focus));
     } else if (event->matches(QKeySequence::SelectStartOfBlock)) {
         to = text_.ParagraphStart(focus);
     } else if (event->matches(QKeySequence::SelectEndOfBlock)) {
         to = text_.ParagraphEnd(focus);
     } else if (event->matches(QKeySequence::SelectStartOfDocument)) {
         to = 0;
-    } else if (event->matches(QKeySequence::SelectEndOfDocument)) {
+    } else {  // SelectEndOfDocument
         to = text_.size();
-    } else {
-        return false;
     }
     Select(hasSelectedText() ? anchor_ : focus, to, true);
     OfferSelection();

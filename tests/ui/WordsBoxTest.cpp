@@ -347,8 +347,11 @@ void WordsBoxTest::copyOfFiveMillionCharacters() {
     b.box->setFocus();
     Press(b.box, QStringLiteral("Ctrl+A Ctrl+C"));
     QCOMPARE(QGuiApplication::clipboard()->text(), shown);
-    // Selecting everything leaves the view where it was.
+    // Selecting everything leaves the view where it was; the keys still scroll.
     QCOMPARE(b.box->firstVisibleLine(), 0);
+    Press(b.box, QStringLiteral("Down"));
+    QCOMPARE(b.box->firstVisibleLine(), 1);
+    QCOMPARE(b.box->selectionLength(), shown.size());
 
     b.box->setSelection(4'000'000, 12);
     b.box->copy();
@@ -402,13 +405,18 @@ void WordsBoxTest::tabLeadsThroughTheBox() {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     before->setFocus();
+    // Without a caret, a line in the highlight colour inside the frame shows the focus.
+    auto edgeColour = [box] { return box->viewport()->grab().toImage().pixelColor(0, 80); };
+    QCOMPARE(edgeColour(), box->palette().color(QPalette::Base));
     QTest::keyClick(before, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(edgeColour(), box->palette().color(QPalette::Highlight));
     // The keys that scroll keep the focus; Tab gives it on, Shift+Tab back.
     Press(box, QStringLiteral("Down PgDown Up"));
     QCOMPARE(QApplication::focusWidget(), box);
     QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), after);
+    QCOMPARE(edgeColour(), box->palette().color(QPalette::Base));
     QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), box);
 }
