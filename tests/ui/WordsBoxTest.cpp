@@ -4,6 +4,7 @@
 // selection and copying by mouse and keyboard, the context menu and the focus chain; and all
 // of it on five million characters of number words.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,8 @@
 #include <string>
 
 #include "WordsBox.h"
+#include "WordsLines.h"
+#include "WordsText.h"
 
 using quorvel::ui::WordsBox;
 
@@ -120,6 +123,7 @@ class WordsBoxTest : public QObject {
   private slots:
     void drawsWhatAPlainTextEditorDraws_data();
     void drawsWhatAPlainTextEditorDraws();
+    void everyLineBreaksWhereTheEditorBreaksIt();
     void firstLinesOfFiveMillionCharacters();
     void scrollingWithoutACaret_data();
     void scrollingWithoutACaret();
@@ -177,6 +181,36 @@ void WordsBoxTest::drawsWhatAPlainTextEditorDraws() {
     const QStringList lines = b.box->visibleLines();
     QCOMPARE(lines, b.EditorLines(lines.size()));
     QCOMPARE(b.box->grab().toImage(), b.editor->grab().toImage());
+}
+
+// The box lays a paragraph out in pieces: long paragraphs, a word longer than a line (broken
+// anywhere), characters of two bytes and every kind of line break must all come out as in the
+// editor, which lays out each paragraph at once.
+void WordsBoxTest::everyLineBreaksWhereTheEditorBreaksIt() {
+    std::string utf8 = FractionWords(30'000) + "\r\n\r\n";
+    for (int i = 0; i < 12'000; ++i) utf8 += "ä";
+    utf8 += " ende\n\r" + std::string(kHelpText) + "\r\n";
+    Boxes b;
+    b.Show(utf8);
+    std::vector<std::size_t> expected;
+    for (QTextBlock block = b.editor->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+        b.editor->document()->documentLayout()->blockBoundingRect(block);  // laid out now
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            expected.push_back(
+                static_cast<std::size_t>(block.position() + block.layout()->lineAt(i).textStart()));
+        }
+    }
+    quorvel::ui::WordsText text;
+    text.Assign(utf8);
+    quorvel::ui::WordsLines lines;
+    lines.Reset(text, b.editor->font(), b.editor->viewport()->width() - 8);
+    std::vector<std::size_t> found;
+    for (std::size_t line = 0; line < lines.Count(); ++line) {
+        found.push_back(text.CharacterAt(lines.Start(line)));
+    }
+    QCOMPARE(found.size(), expected.size());
+    QVERIFY(found == expected);
 }
 
 void WordsBoxTest::firstLinesOfFiveMillionCharacters() {
