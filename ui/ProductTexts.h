@@ -1,6 +1,5 @@
 #pragma once
-// The product texts that SetCaptions writes into the three windows. Plain C++ (UTF-8), so
-// the Windows system layer can use the title without Qt.
+// The product texts that SetCaptions writes into the three windows, in UTF-8.
 
 #include <string>
 

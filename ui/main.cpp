@@ -4,19 +4,14 @@
 #include <memory>
 
 #include "MainWindow.h"
+#include "ProductTexts.h"
 #include "WidgetKinds.h"
-#ifdef _WIN32
-#include "platform/WindowsSystemAccess.h"
-using SystemLayer = quorvel::platform::WindowsSystemAccess;
-#else
-#include "platform/PortableSystemAccess.h"
-using SystemLayer = quorvel::platform::PortableSystemAccess;
-#endif
+#include "platform/NativeSystemAccess.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(quorvel::ui::ProgramIcon());
-    SystemLayer system;
+    quorvel::platform::NativeSystemAccess system(quorvel::product::kTitle);
     quorvel::ui::MainWindow frm(system);
     frm.Load();
     return QApplication::exec();
