@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "QuorvelVersion.h"
+
 namespace quorvel::product {
 
 inline constexpr const char* kTitle = "Quorvel 2002";
 inline constexpr const char* kAuthorLine = "Velmorask 2002";
 inline constexpr const char* kCompany = "Ostrovane";
-inline constexpr const char* kVersion = "Version 0.07 alpha";
+inline const std::string kVersion = std::string("Version ") + version::kText;
 inline constexpr const char* kWebAddress = "https://quorvel.example";
 inline constexpr const char* kContactEmail = "kontakt@quorvel.example";
 
