@@ -8,6 +8,12 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
 
 #include "BatchMode.h"
 #include "CalculationRunner.h"
@@ -45,6 +51,11 @@ int main(int argc, char** argv) {
     // heap instead of returning them to the system saves thousands of page faults.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+#if defined(_WIN32)
+    // The same bytes as on Linux: "\n" ends each line, and the window's texts keep their own
+    // "\r\n" instead of becoming "\r\r\n". Input lines may end in "\n" or "\r\n" alike.
+    for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
     try {
