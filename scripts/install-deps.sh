@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build clang clang-format libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-svg-dev qt6-translations-l10n fonts-liberation librsvg2-bin qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     xvfb xauth
-    bc hyperfine time python3
+    bc hyperfine time python3 libgmp-dev
     "$@"
 )
 

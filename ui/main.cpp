@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "MainWindow.h"
 #include "ProductTexts.h"
+#include "ProgramSetup.h"
 #include "QuorvelVersion.h"
-#include "WidgetKinds.h"
 #include "platform/NativeSystemAccess.h"
 
 namespace {
@@ -42,7 +41,7 @@ bool AnswerWithoutWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (AnswerWithoutWindow(argc, argv)) return 0;
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(quorvel::ui::ProgramIcon());
+    quorvel::ui::PrepareApplication(app);
     quorvel::platform::NativeSystemAccess system(quorvel::product::kTitle);
     quorvel::ui::MainWindow frm(system);
     frm.Load();
