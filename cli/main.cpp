@@ -5,6 +5,12 @@
 #include <new>
 #include <utility>
 #include <variant>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
 
 #include "BatchMode.h"
 #include "CalculationRunner.h"
@@ -38,6 +44,11 @@ int RunSingle(SingleCalculation single) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // The same bytes as on Linux: "\n" ends each line, and the window's texts keep their own
+    // "\r\n" instead of becoming "\r\r\n". Input lines may end in "\n" or "\r\n" alike.
+    for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
     try {
         SetUpHeap(InputBytes(argc, argv));

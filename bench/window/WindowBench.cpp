@@ -34,7 +34,7 @@
 #include "NumberField.h"
 #include "SplashWindow.h"
 #include "WordsBox.h"
-#include "platform/PortableSystemAccess.h"
+#include "platform/NativeSystemAccess.h"
 
 extern char** environ;
 
@@ -177,7 +177,7 @@ int main(int argc, char* argv[]) {
         out.write(text.toLatin1());
     }
 
-    quorvel::platform::PortableSystemAccess system;
+    quorvel::platform::NativeSystemAccess system("Quorvel 2002");
     quorvel::ui::MainWindow frm(system);
     frm.Load();
     if (frm.splash()) frm.splash()->close();
