@@ -37,10 +37,6 @@ void WordsBox::setUtf8(std::string text) {
     emit textChanged();
 }
 
-void WordsBox::setPlainText(const QString& text) {
-    setUtf8(text.toStdString());
-}
-
 QString WordsBox::toPlainText() const {
     return text_.Shown(0, text_.size());
 }

@@ -35,7 +35,6 @@ class WordsBox : public QAbstractScrollArea {
     // Shows text from its first line on, with nothing selected; a screen reader is told the
     // new text.
     void setUtf8(std::string text);
-    void setPlainText(const QString& text);
     // The whole text, line breaks as "\n".
     QString toPlainText() const;
     // Characters as toPlainText() counts them.
