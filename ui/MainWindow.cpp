@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -25,6 +25,7 @@
 #include "ScreenReader.h"
 #include "SplashWindow.h"
 #include "WidgetKinds.h"
+#include "WordsBox.h"
 
 namespace quorvel::ui {
 namespace {
@@ -172,15 +173,10 @@ void MainWindow::BuildControls(QWidget* client) {
     widgets_.lbLengthSolution = AddLabel(client, "lbLengthSolution");
     widgets_.lbLengthRest = AddLabel(client, "lbLengthRest");
 
-    auto* words = new QPlainTextEdit(client);
-    Place(words, PlaceOf("tfSolutionWords"));
-    words->setReadOnly(true);
-    words->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    words->setFocusPolicy(Qt::StrongFocus);
-    words->setTabChangesFocus(true);
-    words->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    widgets_.tfSolutionWords = words;
+    widgets_.tfSolutionWords = new WordsBox(client);
+    Place(widgets_.tfSolutionWords, PlaceOf("tfSolutionWords"));
+    connect(widgets_.tfSolutionWords, &WordsBox::textChanged, this,
+            [this] { wordsRewritten_ = true; });
 
     widgets_.chkTausender = new QCheckBox(QString::fromUtf8(frm_texts::kTausender), client);
     Place(widgets_.chkTausender, PlaceOf("chkTausender"));
@@ -268,10 +264,13 @@ void MainWindow::OnOptionClick() {
 
 void MainWindow::OnCalcClick() {
     BusyCursor busy;
+    wordsRewritten_ = false;
     RunEngine(&Engine::Calculate);
-    // The box itself tells a screen reader only that its old text went. The words or the
-    // message of every calculation are read out, also when they equal the last ones.
-    AnnounceText(widgets_.tfSolutionWords, widgets_.tfSolutionWords->toPlainText());
+    // The words or the message of every calculation are read out: new ones by the box itself,
+    // the same ones again here.
+    if (!wordsRewritten_ && QAccessible::isActive()) {
+        AnnounceText(widgets_.tfSolutionWords, widgets_.tfSolutionWords->toPlainText());
+    }
 }
 
 void MainWindow::OnInput1Enter() {

@@ -68,7 +68,8 @@ class MainWindow : public QMainWindow {
     Engine engine_{model_};
     MainWindowWidgets widgets_;
     std::unique_ptr<ModelBinding> binding_;
-    std::string copyBuffer_;  // the window's own copy buffer, not the system clipboard
+    std::string copyBuffer_;       // the window's own copy buffer, not the system clipboard
+    bool wordsRewritten_ = false;  // the words box took a new text since the handler began
     QPointer<SplashWindow> splash_;
     AboutWindow* about_ = nullptr;  // hidden when closed, deleted with the main window
 };

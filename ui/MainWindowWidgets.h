@@ -7,12 +7,12 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
-class QPlainTextEdit;
 class QRadioButton;
 
 namespace quorvel::ui {
 
 class NumberField;
+class WordsBox;
 
 struct MainWindowWidgets {
     QMainWindow* frm = nullptr;
@@ -20,7 +20,7 @@ struct MainWindowWidgets {
     NumberField* tfInput2 = nullptr;
     NumberField* tfSolution = nullptr;
     NumberField* tfRest = nullptr;
-    QPlainTextEdit* tfSolutionWords = nullptr;
+    WordsBox* tfSolutionWords = nullptr;
     QLineEdit* tfNachkommaStellen = nullptr;
     QCheckBox* chkTausender = nullptr;
     std::array<QRadioButton*, 4> opStdCalc{};

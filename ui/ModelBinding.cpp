@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <cassert>
 #include <string>
 
 #include "NumberField.h"
 #include "WidgetKinds.h"
+#include "WordsBox.h"
 
 namespace quorvel::ui {
 namespace {
@@ -43,17 +43,12 @@ BoundControl Bind(QLineEdit* edit, TextBoxModel MainWindowModel::*box) {
             }};
 }
 
-// The words box is read-only for the user, so what it shows is what was last written; that
-// is remembered rather than read back from the box.
-BoundControl Bind(QPlainTextEdit* box, TextBoxModel MainWindowModel::*field) {
-    return {nullptr, [box, field, shown = std::string(),
-                      written = false](const MainWindowModel& model) mutable {
+// The words box is read-only for the user and holds UTF-8 as the model does; it takes a text
+// only when it differs from what it shows, so an unchanged text keeps its place in view.
+BoundControl Bind(WordsBox* box, TextBoxModel MainWindowModel::*field) {
+    return {nullptr, [box, field](const MainWindowModel& model) {
                 const TextBoxModel& now = model.*field;
-                if (!written || now.Text != shown) {
-                    box->setPlainText(ShownText(now.Text));
-                    shown = now.Text;
-                    written = true;
-                }
+                if (now.Text != box->utf8()) box->setUtf8(now.Text);
                 ShowVisibility(box, now.Visible);
             }};
 }

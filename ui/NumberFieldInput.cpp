@@ -13,6 +13,7 @@
 #include <QStyleHints>
 #include <algorithm>
 
+#include "EditMenu.h"
 #include "NumberField.h"
 
 namespace quorvel::ui {
@@ -55,21 +56,6 @@ constexpr QKeySequence::StandardKey kFieldKeys[] = {
 
 // How many characters beyond the caret surround it for an input method.
 constexpr std::size_t kSurrounding = 256;
-
-// A menu entry's text with its shortcut, as a line edit's menu shows it.
-QString Entry(const char* text, QKeySequence::StandardKey key) {
-    QString entry = QCoreApplication::translate("QLineEdit", text);
-    if (key != QKeySequence::UnknownKey &&
-        !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) {
-        entry += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-    }
-    return entry;
-}
-
-void SetThemeIcon(QAction* action, const char* name) {
-    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
-    if (!icon.isNull()) action->setIcon(icon);
-}
 
 }  // namespace
 
@@ -303,7 +289,7 @@ QMenu* NumberField::createStandardContextMenu() {
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     auto add = [this, menu](const char* text, QKeySequence::StandardKey key, const char* icon,
                             bool enabled, void (NumberField::*slot)()) {
-        QAction* action = menu->addAction(Entry(text, key));
+        QAction* action = menu->addAction(EditMenuEntry("QLineEdit", text, key));
         action->setEnabled(enabled);
         SetThemeIcon(action, icon);
         connect(action, &QAction::triggered, this, slot);
@@ -315,7 +301,7 @@ QMenu* NumberField::createStandardContextMenu() {
         menu->addSeparator();
         add("Cu&t", QKeySequence::Cut, "edit-cut", selected, &NumberField::cut);
     }
-    QAction* copyAction = menu->addAction(Entry("&Copy", QKeySequence::Copy));
+    QAction* copyAction = menu->addAction(EditMenuEntry("QLineEdit", "&Copy", QKeySequence::Copy));
     copyAction->setEnabled(selected);
     SetThemeIcon(copyAction, "edit-copy");
     connect(copyAction, &QAction::triggered, this, &NumberField::copy);

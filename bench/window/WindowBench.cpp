@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -34,6 +33,7 @@
 #include "MainWindow.h"
 #include "NumberField.h"
 #include "SplashWindow.h"
+#include "WordsBox.h"
 #include "platform/NativeSystemAccess.h"
 
 extern char** environ;
@@ -221,12 +221,12 @@ int main(int argc, char* argv[]) {
     // The result's and the words' lengths, and the length labels of both numbers.
     auto shown = [&] {
         auto* result = static_cast<quorvel::ui::NumberField*>(widget("tfSolution"));
-        auto* words = static_cast<QPlainTextEdit*>(widget("tfSolutionWords"));
+        auto* words = static_cast<quorvel::ui::WordsBox*>(widget("tfSolutionWords"));
         auto label = [&](const char* name) {
             return static_cast<QLabel*>(widget(name))->text().trimmed().toStdString();
         };
         return "result " + std::to_string(result->length()) + " characters, words " +
-               std::to_string(words->document()->characterCount() - 1) + ", lengths " +
+               std::to_string(words->length()) + ", lengths " +
                label("lbLength1") + ", " + label("lbLength2") + ", " + label("lbLengthSolution");
     };
 

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,10 +13,12 @@
 #include "Messages.h"
 #include "NumberField.h"
 #include "WindowDriver.h"
+#include "WordsBox.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::test::Shown;
 using quorvel::ui::NumberField;
+using quorvel::ui::WordsBox;
 
 namespace {
 
@@ -34,7 +35,7 @@ QString Text(const LoadedWindow& w, const char* name) {
 }
 
 QString Words(const LoadedWindow& w) {
-    return w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText();
+    return w.Get<WordsBox>("tfSolutionWords")->toPlainText();
 }
 
 }  // namespace

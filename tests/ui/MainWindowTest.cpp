@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,10 +24,12 @@
 #include "NumberField.h"
 #include "SplashWindow.h"
 #include "WindowDriver.h"
+#include "WordsBox.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::test::Shown;
 using quorvel::ui::NumberField;
+using quorvel::ui::WordsBox;
 
 namespace {
 
@@ -76,7 +77,7 @@ void MainWindowTest::startState() {
     QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), QStringLiteral("+"));
     QCOMPARE(w.Get<QLabel>("lbStdCalcSolution")->text(), QStringLiteral("="));
     QCOMPARE(w.Get<QLabel>("lbLength")->text(), QString::fromUtf8("Länge"));
-    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
+    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(),
              Shown(quorvel::messages::HelpAddSub()));
     for (const char* name : kDivisionControls) {
         QVERIFY2(!w.Get<QWidget>(name)->isVisible(), name);
@@ -92,7 +93,7 @@ void MainWindowTest::startState() {
     QCOMPARE(w.Get<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("100"));
     QVERIFY(w.Get<QRadioButton>("opStdCalc0")->isChecked());
     QCOMPARE(w.frm->focusWidget(), w.Get<NumberField>("tfInput1"));
-    QVERIFY(w.Get<QPlainTextEdit>("tfSolutionWords")->isReadOnly());
+    QVERIFY(w.Get<WordsBox>("tfSolutionWords")->isReadOnly());
 }
 
 void MainWindowTest::captionsAndToolTips() {
@@ -201,7 +202,7 @@ void MainWindowTest::operationSwitch() {
     QTest::mouseClick(w.Get<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
     QVERIFY(w.Get<QRadioButton>(option.toLatin1().constData())->isChecked());
     QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), sign);
-    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
+    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(),
              option == "opStdCalc2" ? Shown(quorvel::messages::HelpMul()) : help);
     if (option == "opStdCalc2") return;
     for (const char* name : kDivisionControls) {
@@ -219,7 +220,7 @@ void MainWindowTest::divisionThenSubtraktionHidesDivisionControls() {
     Type(w.Get<QLineEdit>("tfNachkommaStellen"), QStringLiteral("7"));
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc1"), Qt::LeftButton);
     QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), QStringLiteral("-"));
-    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
+    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(),
              Shown(quorvel::messages::HelpAddSub()));
     for (const char* name : kDivisionControls) {
         QVERIFY2(!w.Get<QWidget>(name)->isVisible(), name);
@@ -259,7 +260,7 @@ void MainWindowTest::resetEmptiesFieldsKeepsSettings() {
     for (const char* name : {"tfInput1", "tfInput2", "tfSolution", "tfRest"}) {
         QVERIFY2(w.Get<NumberField>(name)->text().isEmpty(), name);
     }
-    QVERIFY(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText().isEmpty());
+    QVERIFY(w.Get<WordsBox>("tfSolutionWords")->toPlainText().isEmpty());
     for (const char* name : {"lbLength1", "lbLength2", "lbLengthSolution", "lbLengthRest"}) {
         QCOMPARE(w.Get<QLabel>(name)->text(), QStringLiteral("0"));
     }
@@ -366,7 +367,7 @@ void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus() {
     // No calculation ran: the text is not normalised and there is no result.
     QCOMPARE(input1->text(), QStringLiteral("1.234"));
     QVERIFY(w.Get<NumberField>("tfSolution")->text().isEmpty());
-    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
+    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(),
              Shown(quorvel::messages::HelpAddSub()));
 }
 

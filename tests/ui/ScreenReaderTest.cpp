@@ -1,21 +1,21 @@
 // What a screen reader learns of the main window: the names of the controls, the lengths,
 // and the words box read out after every calculation.
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "LengthTips.h"
+#include "ListeningScreenReader.h"
 #include "NumberField.h"
 #include "WindowDriver.h"
+#include "WordsBox.h"
 
+using quorvel::test::ListeningScreenReader;
 using quorvel::test::LoadedWindow;
 using quorvel::ui::NumberField;
+using quorvel::ui::WordsBox;
 
 namespace {
 
@@ -23,38 +23,6 @@ QString AccessibleText(QWidget* widget, QAccessible::Text which) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(which) : QStringLiteral("(not accessible)");
 }
-
-// What a screen reader was told of the words box: each new text, in order.
-QObject* wordsBox = nullptr;
-QStringList toldWords;
-
-void RecordWordsBoxNews(QAccessibleEvent* event) {
-    if (event->object() == wordsBox && event->type() == QAccessible::TextUpdated) {
-        toldWords << static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
-    }
-}
-
-// As while a screen reader listens: Qt sends accessibility events only then.
-class ListeningScreenReader {
-  public:
-    explicit ListeningScreenReader(QObject* words) {
-        wordsBox = words;
-        toldWords.clear();
-        Platform()->setActive(true);
-        QAccessible::installUpdateHandler(RecordWordsBoxNews);
-    }
-    ~ListeningScreenReader() {
-        QAccessible::installUpdateHandler(nullptr);
-        Platform()->setActive(false);
-    }
-    ListeningScreenReader(const ListeningScreenReader&) = delete;
-    ListeningScreenReader& operator=(const ListeningScreenReader&) = delete;
-
-  private:
-    static QPlatformAccessibility* Platform() {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
-};
 
 }  // namespace
 
@@ -153,14 +121,14 @@ void ScreenReaderTest::calculationReadsOutTheWords() {
     LoadedWindow w;
     w.Get<NumberField>("tfInput1")->setText(number1);
     w.Get<NumberField>("tfInput2")->setText(number2);
-    auto* words = w.Get<QPlainTextEdit>("tfSolutionWords");
+    auto* words = w.Get<WordsBox>("tfSolutionWords");
     ListeningScreenReader reader(words);
     QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
     QVERIFY(!words->toPlainText().isEmpty());
-    QCOMPARE(toldWords, QStringList{words->toPlainText()});
+    QCOMPARE(reader.news().updatedTexts, QStringList{words->toPlainText()});
     // The same calculation again leaves the same words; they are read out once more.
     QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
-    QCOMPARE(toldWords, QStringList(2, words->toPlainText()));
+    QCOMPARE(reader.news().updatedTexts, QStringList(2, words->toPlainText()));
 }
 
 QTEST_MAIN(ScreenReaderTest)

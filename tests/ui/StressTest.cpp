@@ -5,16 +5,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "NumberField.h"
 #include "WindowDriver.h"
+#include "WordsBox.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::ui::NumberField;
+using quorvel::ui::WordsBox;
 
 namespace {
 
@@ -42,8 +43,7 @@ void ExpectWindowAnswers(LoadedWindow& w) {
     QTest::keyClicks(input2, QStringLiteral("2"));
     QTest::keyClick(input2, Qt::Key_Return);
     QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("42"));
-    QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
-             QStringLiteral("zweiundvierzig"));
+    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(), QStringLiteral("zweiundvierzig"));
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
-#include <QTextCursor>
 #include <QTextLayout>
+#include <algorithm>
+
+#include "WordsBox.h"
 
 namespace quorvel::test {
 
@@ -121,14 +122,13 @@ inline QStringList CutTexts(const QWidget* window) {
 
 // How far the last line of box's text reaches below the part of the box that shows inside
 // window; 0 or less when every line shows.
-inline int LinesBelowWindow(const QPlainTextEdit* box, const QWidget* window) {
-    QTextCursor end(box->document());
-    end.movePosition(QTextCursor::End);
-    const int lastLineBottom = box->cursorRect(end).bottom();
+inline int LinesBelowWindow(ui::WordsBox* box, const QWidget* window) {
+    const QRect last = box->characterRect(std::max<qsizetype>(box->length() - 1, 0));
     const QWidget* viewport = box->viewport();
     const int viewportTop = viewport->mapTo(window, QPoint(0, 0)).y();
     const int shownBottom = std::min(viewport->height(), window->height() - viewportTop);
-    return lastLineBottom + 1 - shownBottom;
+    if (last.isEmpty()) return viewport->height() + 1 - shownBottom;  // below the box itself
+    return last.bottom() + 1 - shownBottom;
 }
 
 }  // namespace quorvel::test

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,11 +18,13 @@
 #include "SplashWindow.h"
 #include "TextFit.h"
 #include "WindowDriver.h"
+#include "WordsBox.h"
 
 using quorvel::test::CutTexts;
 using quorvel::test::LinesBelowWindow;
 using quorvel::test::LoadedWindow;
 using quorvel::ui::NumberField;
+using quorvel::ui::WordsBox;
 
 namespace {
 
@@ -118,12 +119,12 @@ void TextFitTest::everyModeShowsItsTextsWhole() {
     const QStringList cuts = CutTexts(Client(w));
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
     // The help text of the mode, every line of it inside the window.
-    QVERIFY(w.Get<QPlainTextEdit>("tfSolutionWords")
+    QVERIFY(w.Get<WordsBox>("tfSolutionWords")
                 ->toPlainText()
                 .startsWith(option == "opStdCalc2"   ? "Multiplikation"
                             : option == "opStdCalc3" ? "Division"
                                                      : "Addition"));
-    QCOMPARE_LE(LinesBelowWindow(w.Get<QPlainTextEdit>("tfSolutionWords"), Client(w)), 0);
+    QCOMPARE_LE(LinesBelowWindow(w.Get<WordsBox>("tfSolutionWords"), Client(w)), 0);
 }
 
 void TextFitTest::wordsAndMessagesShowWhole_data() {
@@ -141,7 +142,7 @@ void TextFitTest::wordsAndMessagesShowWhole() {
     w.Get<NumberField>("tfInput1")->setText(number1);
     w.Get<NumberField>("tfInput2")->setText(number2);
     QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
-    auto* words = w.Get<QPlainTextEdit>("tfSolutionWords");
+    auto* words = w.Get<WordsBox>("tfSolutionWords");
     QVERIFY(!words->toPlainText().isEmpty());
     QCOMPARE_LE(LinesBelowWindow(words, Client(w)), 0);
 }

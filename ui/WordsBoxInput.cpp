@@ -1,0 +1,270 @@
+// What the words box does with keys, the mouse, the wheel and its context menu. Without Shift,
+// the keys scroll; with Shift, they move the selection's end, which the view follows.
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "EditMenu.h"
+#include "WordsBox.h"
+
+namespace quorvel::ui {
+namespace {
+
+// Keys that move the selection's end.
+constexpr QKeySequence::StandardKey kSelectionKeys[] = {
+    QKeySequence::SelectNextChar,        QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,        QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectNextLine,        QKeySequence::SelectPreviousLine,
+    QKeySequence::SelectNextPage,        QKeySequence::SelectPreviousPage,
+    QKeySequence::SelectStartOfLine,     QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock,    QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+};
+
+// The other keys the box takes for itself, before any shortcut of the window.
+constexpr QKeySequence::StandardKey kOtherBoxKeys[] = {
+    QKeySequence::Copy,
+    QKeySequence::SelectAll,
+    QKeySequence::MoveToNextLine,
+    QKeySequence::MoveToPreviousLine,
+    QKeySequence::MoveToNextPage,
+    QKeySequence::MoveToPreviousPage,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfDocument,
+    QKeySequence::MoveToEndOfDocument,
+};
+
+template <std::size_t N>
+bool MatchesOne(const QKeyEvent* key, const QKeySequence::StandardKey (&keys)[N]) {
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [key](auto standard) { return key->matches(standard); });
+}
+
+// Milliseconds between steps of scrolling while a drag holds the mouse beyond an edge.
+constexpr int kDragScrollInterval = 50;
+
+}  // namespace
+
+bool WordsBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (MatchesOne(key, kSelectionKeys) || MatchesOne(key, kOtherBoxKeys)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void WordsBox::keyPressEvent(QKeyEvent* event) {
+    if (HandleSelectionKey(event) || HandleScrollKey(event)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool WordsBox::HandleSelectionKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        OfferSelection();
+        return true;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        return true;
+    }
+    if (!MatchesOne(event, kSelectionKeys)) return false;
+    // With nothing selected, keyboard selection starts where the last click was, or at the
+    // first line in view when that place is out of view.
+    std::size_t focus = focus_;
+    const std::size_t below = top_ + PageLines();
+    const bool inView = focus >= lines_.Start(top_) &&
+                        (below >= lines_.Find(below + 1) || focus < lines_.Start(below));
+    if (!hasSelectedText() && !inView) focus = lines_.Start(top_);
+    std::size_t to = focus;
+    if (event->matches(QKeySequence::SelectNextChar)) {
+        to = text_.Next(focus);
+    } else if (event->matches(QKeySequence::SelectPreviousChar)) {
+        to = text_.Previous(focus);
+    } else if (event->matches(QKeySequence::SelectNextWord)) {
+        to = text_.NextWordStart(focus);
+    } else if (event->matches(QKeySequence::SelectPreviousWord)) {
+        to = text_.PreviousWordStart(focus);
+    } else if (event->matches(QKeySequence::SelectNextLine)) {
+        to = PlaceInLine(focus, 1);
+    } else if (event->matches(QKeySequence::SelectPreviousLine)) {
+        to = PlaceInLine(focus, -1);
+    } else if (event->matches(QKeySequence::SelectNextPage)) {
+        to = PlaceInLine(focus, static_cast<std::ptrdiff_t>(PageLines()));
+    } else if (event->matches(QKeySequence::SelectPreviousPage)) {
+        to = PlaceInLine(focus, -static_cast<std::ptrdiff_t>(PageLines()));
+    } else if (event->matches(QKeySequence::SelectStartOfLine)) {
+        to = lines_.Start(lines_.LineOf(focus));
+    } else if (event->matches(QKeySequence::SelectEndOfLine)) {
+        to = lines_.End(lines_.LineOf(focus));
+    } else if (event->matches(QKeySequence::SelectStartOfBlock)) {
+        to = text_.ParagraphStart(focus);
+    } else if (event->matches(QKeySequence::SelectEndOfBlock)) {
+        to = text_.ParagraphEnd(focus);
+    } else if (event->matches(QKeySequence::SelectStartOfDocument)) {
+        to = 0;
+    } else {  // SelectEndOfDocument
+        to = text_.size();
+    }
+    Select(hasSelectedText() ? anchor_ : focus, to, true);
+    OfferSelection();
+    return true;
+}
+
+bool WordsBox::HandleScrollKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::MoveToNextLine)) {
+        scrollLines(1);
+    } else if (event->matches(QKeySequence::MoveToPreviousLine)) {
+        scrollLines(-1);
+    } else if (event->matches(QKeySequence::MoveToNextPage)) {
+        scrollLines(static_cast<qsizetype>(PageLines()));
+    } else if (event->matches(QKeySequence::MoveToPreviousPage)) {
+        scrollLines(-static_cast<qsizetype>(PageLines()));
+    } else if (event->matches(QKeySequence::MoveToStartOfDocument) ||
+               event->matches(QKeySequence::MoveToStartOfLine)) {
+        scrollToTop();
+    } else if (event->matches(QKeySequence::MoveToEndOfDocument) ||
+               event->matches(QKeySequence::MoveToEndOfLine)) {
+        scrollToBottom();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Below the last line is the end of the text; above the first, its start.
+std::size_t WordsBox::PlaceInLine(std::size_t byte, std::ptrdiff_t lines) {
+    const std::size_t line = lines_.LineOf(byte);
+    if (lines < 0 && line < static_cast<std::size_t>(-lines)) return 0;
+    const std::size_t target = line + static_cast<std::size_t>(lines);
+    if (target >= lines_.Find(target + 1)) return text_.size();
+    QTextLayout layout;
+    lines_.LayOut(line, layout);
+    const qreal x =
+        layout.lineAt(0).cursorToX(static_cast<int>(text_.Units(lines_.Start(line), byte)));
+    lines_.LayOut(target, layout);
+    const int unit = layout.lineAt(0).xToCursor(x);
+    return text_.Advance(lines_.Start(target), static_cast<std::size_t>(std::max(unit, 0)));
+}
+
+void WordsBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const std::size_t place = PlaceAt(event->position());
+    const bool thirdClick = sinceDoubleClick_.isValid() &&
+                            sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+                            (event->position().toPoint() - doubleClickPoint_).manhattanLength() <
+                                QApplication::startDragDistance();
+    sinceDoubleClick_.invalidate();
+    if (thirdClick) {
+        // The paragraph with its line break, as a text editor selects it.
+        const std::size_t end = text_.ParagraphEnd(place);
+        Select(text_.ParagraphStart(place), end + text_.BreakLength(end), false);
+        return;
+    }
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    Select(extend ? anchor_ : place, place, false);
+    selecting_ = true;
+}
+
+void WordsBox::mouseMoveEvent(QMouseEvent* event) {
+    if (selecting_ && (event->buttons() & Qt::LeftButton)) DragTo(event->position().toPoint());
+}
+
+// Drags the selection's end to point; beyond the top or bottom the view keeps scrolling while
+// the button is held, the faster the farther out the mouse is.
+void WordsBox::DragTo(QPoint point) {
+    dragPoint_ = point;
+    const int bottom = viewport()->height();
+    if (point.y() < 0 || point.y() >= bottom) {
+        const int distance = point.y() < 0 ? -point.y() : point.y() - bottom + 1;
+        const auto step = static_cast<qsizetype>(1 + distance / std::max<int>(lines_.height(), 1));
+        scrollLines(point.y() < 0 ? -step : step);
+        if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(kDragScrollInterval, this);
+    } else {
+        dragScrollTimer_.stop();
+    }
+    const QPoint inView(point.x(), std::clamp(point.y(), 0, std::max(bottom - 1, 0)));
+    Select(anchor_, PlaceAt(inView), false);
+}
+
+void WordsBox::mouseReleaseEvent(QMouseEvent* event) {
+    dragScrollTimer_.stop();
+    if (event->button() == Qt::LeftButton) {
+        selecting_ = false;
+        OfferSelection();
+    } else {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+    }
+}
+
+void WordsBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    // The word under the mouse, not the one beside the nearest gap between characters.
+    const std::size_t place = PlaceAt(event->position(), QTextLine::CursorOnCharacter);
+    Select(text_.WordStart(place), text_.WordEnd(place), false);
+    selecting_ = false;
+    sinceDoubleClick_.start();
+    doubleClickPoint_ = event->position().toPoint();
+    OfferSelection();
+}
+
+void WordsBox::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        event->ignore();
+        return;
+    }
+    // One notch of 120 scrolls the desktop's number of lines; finer wheels add up.
+    wheelRemainder_ += event->angleDelta().y() * QApplication::wheelScrollLines();
+    const int lines = wheelRemainder_ / 120;
+    wheelRemainder_ -= lines * 120;
+    scrollLines(-lines);
+    event->accept();
+}
+
+void WordsBox::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == dragScrollTimer_.timerId()) {
+        DragTo(dragPoint_);
+    } else {
+        QAbstractScrollArea::timerEvent(event);
+    }
+}
+
+QMenu* WordsBox::createStandardContextMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    QAction* copyAction =
+        menu->addAction(EditMenuEntry("QWidgetTextControl", "&Copy", QKeySequence::Copy));
+    copyAction->setEnabled(hasSelectedText());
+    SetThemeIcon(copyAction, "edit-copy");
+    connect(copyAction, &QAction::triggered, this, &WordsBox::copy);
+    menu->addSeparator();
+    QAction* selectAllAction =
+        menu->addAction(EditMenuEntry("QWidgetTextControl", "Select All", QKeySequence::SelectAll));
+    selectAllAction->setEnabled(!text_.empty());
+    SetThemeIcon(selectAllAction, "edit-select-all");
+    connect(selectAllAction, &QAction::triggered, this, &WordsBox::selectAll);
+    return menu;
+}
+
+void WordsBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+}  // namespace quorvel::ui
