@@ -62,24 +62,25 @@ void PadFront(std::string& text, std::size_t count) {
 
 }  // namespace
 
-void Engine::Calculate() {
+Outcome Engine::Calculate() {
     try {
-        CalculateUnchecked();
+        return CalculateUnchecked();
     } catch (const std::bad_alloc&) {
         // Too little memory for the working texts: give it back, keep the window usable.
         state_ = CalcState{};
         window_.tfSolution.Text.clear();
         window_.tfSolutionWords.Text = messages::kOutOfMemory;
         ShowLengths();
+        return Outcome::OutOfMemory;
     }
 }
 
-void Engine::CalculateUnchecked() {
+Outcome Engine::CalculateUnchecked() {
     CalcState& s = state_;
     // A refused input changes only the words box.
     if (const char* refusal = CheckBounds(window_)) {
         window_.tfSolutionWords.Text = refusal;
-        return;
+        return Outcome::Refused;
     }
 
     // Reset and read, exactly as typed.
@@ -107,7 +108,7 @@ void Engine::CalculateUnchecked() {
                                   messages::kInvalidChar2);
     if (refusal) {
         window_.tfSolutionWords.Text = refusal;
-        return;
+        return Outcome::Refused;
     }
 
     // Sign removal.
@@ -182,7 +183,7 @@ void Engine::CalculateUnchecked() {
     s.valLen = s.valA.size();
     s.fracLen = s.valLen + 1 - s.komma1;
 
-    RunOperation();
+    return RunOperation();
 }
 
 }  // namespace quorvel

@@ -23,7 +23,7 @@ bool AllZeros(std::string_view text) {
 
 // Quotient of the magnitudes into solution, fracLen = its decimal places; the caller set
 // minusSolution and left solution empty. A zero divisor writes its two messages instead.
-void Engine::DivideDigits() {
+Outcome Engine::DivideDigits() {
     CalcState& s = state_;
     s.nachkommaStellen = ReadDecimalLimit(window_.tfNachkommaStellen.Text).value_or(kMaxDecimals);
     s.extraDigits = 0;
@@ -39,12 +39,12 @@ void Engine::DivideDigits() {
     if (s.valA.empty()) {  // a zero dividend gives 0, even over a zero divisor
         s.solution = "0";
         ShowSolution();
-        return;
+        return Outcome::Shown;
     }
     if (s.valD.empty()) {
         window_.tfSolution.Text = messages::kDivisionByZeroResult;
         window_.tfSolutionWords.Text = messages::kDivisionByZero;
-        return;
+        return Outcome::DivisionByZero;
     }
     divisor_ = s.valD;
 
@@ -91,6 +91,7 @@ void Engine::DivideDigits() {
     InsertComma(s.solution, s.fracLen);
     s.solution = TrimLeadingZeros(std::move(s.solution));
     ShowSolution();
+    return Outcome::Shown;
 }
 
 // The same quotient digits and decimal places from one call of the fast kernel: the quotient

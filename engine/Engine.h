@@ -22,25 +22,33 @@ struct KernelThresholds {
     std::size_t divideWork = 64;           // quotient digits times divisor digits
 };
 
+// How a calculation ended. Every outcome leaves its texts in the window as well.
+enum class Outcome {
+    Shown,           // the result is in tfSolution, its words (or the words' limit message) below
+    DivisionByZero,  // "DIVISION by ZERO" in tfSolution and its message in tfSolutionWords
+    Refused,         // a number or the division limit was refused: only tfSolutionWords changed
+    OutOfMemory,     // too little memory: tfSolution empty, the message in tfSolutionWords
+};
+
 class Engine {
   public:
     explicit Engine(MainWindowModel& window) : window_(window) {}
 
     // Window procedures.
-    // Reads, checks and aligns both numbers, then RunOperation. Running out of memory ends
-    // the calculation with a message instead of the program.
-    void Calculate();
+    // Reads, checks and aligns both numbers, then RunOperation; says how the run ended.
+    // Running out of memory ends the calculation with a message, and the window stays usable.
+    Outcome Calculate();
     void ShowLengths();    // the four length labels
     void ShowOperation();  // sign, division controls and help text of the chosen option
     void ResetFields();    // empties the five text boxes, "0" in the four length labels
 
     // The calculation run and its steps; public so tests can start from a prepared state.
-    void RunOperation();
+    Outcome RunOperation();
     void AddDigits();
     void SubtractDigits();
     void MultiplyDigits();
     void AddRow();
-    void DivideDigits();
+    Outcome DivideDigits();
     void BringDownDigit();
     void CheckDivisionEnd();
     void SubtractMultiple();
@@ -54,7 +62,7 @@ class Engine {
     KernelThresholds& thresholds() { return thresholds_; }
 
   private:
-    void CalculateUnchecked();
+    Outcome CalculateUnchecked();
     void DivideFastPath();
 
     MainWindowModel& window_;

@@ -5,8 +5,9 @@
 
 namespace quorvel {
 
-void Engine::RunOperation() {
+Outcome Engine::RunOperation() {
     CalcState& s = state_;
+    Outcome outcome = Outcome::Shown;
     s.solution.clear();
     s.carry = 0;
     s.carryMul = 0;
@@ -44,11 +45,12 @@ void Engine::RunOperation() {
     }
     if (window_.opStdCalc[3].Value) {  // Division
         if (s.minus1 != s.minus2) s.minusSolution = 1;
-        DivideDigits();
+        outcome = DivideDigits();
     }
 
     ShowLengths();
     SolutionToWords();
+    return outcome;
 }
 
 void Engine::SolutionToWords() {

@@ -14,6 +14,7 @@
 
 #include "DecimalLimit.h"
 #include "Engine.h"
+#include "Messages.h"
 #include "ReferenceNumber.h"
 
 namespace {
@@ -35,18 +36,25 @@ std::string_view NextLine(std::string_view& rest, bool last = false) {
     return line;
 }
 
-MainWindowModel Run(const MainWindowModel& start, std::size_t threshold) {
-    MainWindowModel window = start;
-    Engine engine(window);
+struct Run {
+    MainWindowModel window;
+    Outcome outcome;
+};
+
+Run Calculated(const MainWindowModel& start, std::size_t threshold) {
+    Run run{start, Outcome::Shown};
+    Engine engine(run.window);
     auto& t = engine.thresholds();
     if (threshold != 1) t.addSubtractDigits = t.multiplyDigits = t.divideWork = threshold;
-    engine.Calculate();
-    return window;
+    run.outcome = engine.Calculate();
+    return run;
 }
 
-bool SameTexts(const MainWindowModel& a, const MainWindowModel& b) {
-    return a.tfInput1.Text == b.tfInput1.Text && a.tfInput2.Text == b.tfInput2.Text &&
-           a.tfSolution.Text == b.tfSolution.Text &&
+bool SameTexts(const Run& x, const Run& y) {
+    const MainWindowModel& a = x.window;
+    const MainWindowModel& b = y.window;
+    return x.outcome == y.outcome && a.tfInput1.Text == b.tfInput1.Text &&
+           a.tfInput2.Text == b.tfInput2.Text && a.tfSolution.Text == b.tfSolution.Text &&
            a.tfSolutionWords.Text == b.tfSolutionWords.Text &&
            a.lbLength1.Caption == b.lbLength1.Caption &&
            a.lbLengthSolution.Caption == b.lbLengthSolution.Caption;
@@ -74,12 +82,14 @@ void CheckQuotient(const Number& a, const Number& b, const Number& shown, std::s
         Fail("exact quotient with a trailing zero", w);
 }
 
-void CheckValue(const MainWindowModel& w, Operation op, std::size_t limit) {
+void CheckValue(const Run& run, Operation op, std::size_t limit) {
+    const MainWindowModel& w = run.window;
     const auto a = fuzz::Parse(w.tfInput1.Text);
     const auto b = fuzz::Parse(w.tfInput2.Text);
     if (!a || !b) Fail("written-back number is no number", w);
-    if (w.tfSolution.Text == "DIVISION by ZERO") {
-        if (op != Operation::Division || b->magnitude != "0" || a->magnitude == "0")
+    if (run.outcome == Outcome::DivisionByZero) {
+        if (op != Operation::Division || b->magnitude != "0" || a->magnitude == "0" ||
+            w.tfSolution.Text != messages::kDivisionByZeroResult)
             Fail("unexpected division by zero", w);
         return;
     }
@@ -139,29 +149,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start.tfInput1.Text = input1;
     start.tfInput2.Text = input2;
 
-    const MainWindowModel shown = Run(start, 1);
-    const MainWindowModel plain = Run(start, std::numeric_limits<std::size_t>::max());
-    const MainWindowModel fast = Run(start, 0);
-    if (!SameTexts(shown, plain) || !SameTexts(plain, fast)) Fail("kernel paths differ", plain);
+    const Run shown = Calculated(start, 1);
+    const Run plain = Calculated(start, std::numeric_limits<std::size_t>::max());
+    const Run fast = Calculated(start, 0);
+    if (!SameTexts(shown, plain) || !SameTexts(plain, fast))
+        Fail("kernel paths differ", plain.window);
 
-    const bool accepted = !shown.lbLength1.Caption.empty();
-    if (!accepted) {
-        if (shown.tfInput1.Text != start.tfInput1.Text || shown.tfSolution.Text != "")
-            Fail("refused input changed the fields", shown);
-        return 0;
+    switch (shown.outcome) {
+        case Outcome::Refused:
+            if (shown.window.tfInput1.Text != start.tfInput1.Text ||
+                shown.window.tfSolution.Text != "" || shown.window.lbLength1.Caption != "")
+                Fail("refused input changed the fields", shown.window);
+            return 0;
+        case Outcome::OutOfMemory:
+            Fail("out of memory", shown.window);
+        case Outcome::Shown:
+        case Outcome::DivisionByZero:
+            break;
     }
     CheckValue(shown, op, limit.value_or(0));
 
     // The written-back fields show the same texts again and the same result; the result's
     // text may lose leading zeros that only the first input had (007 + 1 shows 008, 7 + 1 shows 8).
-    MainWindowModel again = shown;
-    Engine(again).Calculate();
-    if (again.tfInput1.Text != shown.tfInput1.Text || again.tfInput2.Text != shown.tfInput2.Text)
-        Fail("second run shows other numbers", again);
-    const auto first = fuzz::Parse(shown.tfSolution.Text);
-    const auto second = fuzz::Parse(again.tfSolution.Text);
+    const Run again = Calculated(shown.window, 1);
+    if (again.outcome != shown.outcome ||
+        again.window.tfInput1.Text != shown.window.tfInput1.Text ||
+        again.window.tfInput2.Text != shown.window.tfInput2.Text)
+        Fail("second run shows other numbers", again.window);
+    const auto first = fuzz::Parse(shown.window.tfSolution.Text);
+    const auto second = fuzz::Parse(again.window.tfSolution.Text);
     if (first.has_value() != second.has_value() ||
         (first && (!fuzz::SameValue(*first, *second) || first->negative != second->negative)))
-        Fail("second run gives another result", again);
+        Fail("second run gives another result", again.window);
     return 0;
 }

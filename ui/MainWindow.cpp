@@ -249,7 +249,7 @@ void MainWindow::OnOptionClick() {
 
 void MainWindow::OnCalcClick() {
     BusyCursor busy;
-    RunEngine(&Engine::Calculate);
+    WithModel([&] { engine_.Calculate(); });
 }
 
 void MainWindow::OnInput1Enter() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "Limits.h"
 #include "Messages.h"
 
 namespace quorvel {
@@ -122,6 +123,30 @@ TEST(Calculate, InvalidCharacterMessageIsExact) {
                  "Unzulässiges Zeichen in Zahl 1!\r\nZulässig:\r\n0 1 2 3 4 5 6 7 8 9\r\nsowie "
                  "einmal\r\n ,  (komma)\r\n - (minus)\r\nPunkte (Tausendergruppierung) werden "
                  "ausgefiltert");
+}
+
+TEST(Calculate, SaysHowTheRunEnded) {
+    const std::string tooLong(kMaxFieldChars + 1, '1');
+    const struct {
+        Calculation calculation;
+        Outcome outcome;
+    } cases[] = {
+        {{"5", Operation::Addition, "3"}, Outcome::Shown},
+        {{"1", Operation::Division, "3", "0"}, Outcome::Shown},  // "0," ends in no digit
+        {{"0", Operation::Division, "0"}, Outcome::Shown},
+        {{"5", Operation::Division, "-0,0"}, Outcome::DivisionByZero},
+        {{"1a", Operation::Multiplikation, "2"}, Outcome::Refused},
+        {{"1", Operation::Subtraktion, "2,3,4"}, Outcome::Refused},
+        {{tooLong, Operation::Addition, "1"}, Outcome::Refused},
+        {{"1", Operation::Division, "3", "1000001"}, Outcome::Refused},
+    };
+    // One window for all: a run that is refused after a shown one is refused all the same,
+    // though the labels still show the lengths of the run before.
+    Calculator calc;
+    for (const auto& c : cases) {
+        calc.Run(c.calculation);
+        EXPECT_EQ(calc.outcome, c.outcome) << c.calculation.input1 << " | " << c.calculation.input2;
+    }
 }
 
 TEST(Calculate, RefusesFieldsBeyondTheBoundAndTooManyDecimals) {

@@ -20,6 +20,7 @@ struct Calculation {
 struct Calculator {
     MainWindowModel window;
     Engine engine{window};
+    Outcome outcome = Outcome::Shown;  // of the last run
 
     // Chooses the operation and the options, types the numbers and presses "Calc!".
     MainWindowModel& Run(const Calculation& c) {
@@ -29,7 +30,7 @@ struct Calculator {
         window.tfNachkommaStellen.Text = c.limit;
         window.tfInput1.Text = c.input1;
         window.tfInput2.Text = c.input2;
-        engine.Calculate();
+        outcome = engine.Calculate();
         return window;
     }
 };
