@@ -164,8 +164,8 @@ Outcome Engine::CalculateUnchecked() {
     s.dispA = TrimLeadingZeros(s.valA);
     s.dispB = TrimLeadingZeros(s.valB);
     if (window_.chkTausender.Value == 1) {
-        s.dispA = GroupThousands(s.dispA, s.groupPos);
-        s.dispB = GroupThousands(s.dispB, s.groupPos);
+        s.dispA = GroupThousands(s.dispA);
+        s.dispB = GroupThousands(s.dispB);
     }
     if (EndsWith(s.dispA, ",0") && EndsWith(s.dispB, ",0")) {
         s.dispA.resize(s.dispA.size() - 2);

@@ -18,7 +18,7 @@ std::string LengthCaption(std::string_view text) {
 
 void Engine::ShowSolution() {
     CalcState& s = state_;
-    if (window_.chkTausender.Value == 1) s.solution = GroupThousands(s.solution, s.groupPos);
+    if (window_.chkTausender.Value == 1) s.solution = GroupThousands(s.solution);
     if (s.minusSolution == 1) s.solution.insert(0, 1, '-');
     // Only exactly ",0" goes; "12,00" and a bare comma stay.
     if (EndsWith(s.solution, ",0")) s.solution.resize(s.solution.size() - 2);

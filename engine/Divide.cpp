@@ -46,11 +46,12 @@ Outcome Engine::DivideDigits() {
         window_.tfSolutionWords.Text = messages::kDivisionByZero;
         return Outcome::DivisionByZero;
     }
-    divisor_ = s.valD;
+    s.divisor = s.valD;
 
     // One quotient digit per dividend position from the divisor's length on, plus the decimals.
-    const std::size_t quotientDigits = s.dividend.size() - divisor_.size() + 1 + s.nachkommaStellen;
-    if (quotientDigits * divisor_.size() >= thresholds_.divideWork) {
+    const std::size_t quotientDigits =
+        s.dividend.size() - s.divisor.size() + 1 + s.nachkommaStellen;
+    if (quotientDigits * s.divisor.size() >= thresholds_.divideWork) {
         DivideFastPath();
     } else {
         std::string quotient;
@@ -69,14 +70,14 @@ Outcome Engine::DivideDigits() {
             } else if (order == 0) {  // the remainder is exactly this multiple
                 quotient.push_back(DigitChar(multipleCount + 1));
                 s.valC = "0";
-                s.valD = divisor_;
+                s.valD = s.divisor;
                 BringDownDigit();
                 multipleCount = 0;
                 CheckDivisionEnd();
             } else {  // subtract the last multiple below the remainder, bring down
                 quotient.push_back(DigitChar(multipleCount));
                 if (multipleCount > 0) SubtractMultiple();
-                s.valD = divisor_;
+                s.valD = s.divisor;
                 const std::size_t extraBefore = s.extraDigits;
                 BringDownDigit();
                 multipleCount = 0;
@@ -99,7 +100,7 @@ Outcome Engine::DivideDigits() {
 void Engine::DivideFastPath() {
     CalcState& s = state_;
     bool exact = false;
-    s.solution = kernels::DivideFast(s.dividend, divisor_, s.nachkommaStellen, exact);
+    s.solution = kernels::DivideFast(s.dividend, s.divisor, s.nachkommaStellen, exact);
     s.fracLen = s.nachkommaStellen;
     if (exact) {
         std::size_t zeros = 0;
@@ -108,8 +109,6 @@ void Engine::DivideFastPath() {
         s.fracLen -= zeros;
     }
     s.solution = PadToLength(s.solution, s.fracLen + 1);
-    s.fracShift = s.fracLen;
-    s.divEnd = 1;
 }
 
 // Appends the next dividend digit to valC; past the dividend a "0", unless the remainder is
@@ -141,8 +140,6 @@ void Engine::CheckDivisionEnd() {
 void Engine::SubtractMultiple() {
     CalcState& s = state_;
     assert(s.valC.size() == s.subtrahend.size());
-    s.valLen = s.valC.size();
-    s.carry = 0;
     s.solution = TrimLeadingZeros(SubtractSameLength(s.valC, s.subtrahend));
     s.valC = s.solution;
 }
@@ -151,9 +148,7 @@ void Engine::SubtractMultiple() {
 void Engine::AddDivisor() {
     CalcState& s = state_;
     s.valLen = s.valD.size();
-    s.carry = 0;
-    s.solution = AddSameLength(s.valD, PadToLength(divisor_, s.valLen));
-    s.carry = s.solution.size() > s.valLen;
+    s.solution = AddSameLength(s.valD, PadToLength(s.divisor, s.valLen));
     s.valD = s.solution;
 }
 

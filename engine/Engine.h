@@ -68,7 +68,6 @@ class Engine {
     MainWindowModel& window_;
     CalcState state_;
     KernelThresholds thresholds_;
-    std::string divisor_;  // the divisor without its leading zeros, during a division
 };
 
 }  // namespace quorvel

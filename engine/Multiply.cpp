@@ -47,7 +47,6 @@ void Engine::MultiplyDigits() {
 void Engine::AddRow() {
     CalcState& s = state_;
     s.solution = AddSameLength(s.valA, s.valB);
-    s.carry = s.solution.size() > s.valA.size();
 }
 
 }  // namespace quorvel

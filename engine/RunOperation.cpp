@@ -9,8 +9,6 @@ Outcome Engine::RunOperation() {
     CalcState& s = state_;
     Outcome outcome = Outcome::Shown;
     s.solution.clear();
-    s.carry = 0;
-    s.carryMul = 0;
     s.minusSolution = 0;
     s.flipSign = 0;
 
