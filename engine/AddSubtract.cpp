@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "CalculationSteps.h"
 #include "DigitLoops.h"
-#include "Engine.h"
 #include "FastKernels.h"
 #include "TextSteps.h"
 
 namespace quorvel {
 
 // Unsigned valA + valB into solution; leading zeros of the operands stay (007 + 1 = 008).
-void Engine::AddDigits() {
+void CalculationSteps::AddDigits() {
     CalcState& s = state_;
     if (s.valLen >= thresholds_.addSubtractDigits)
         s.solution = PadToLength(kernels::AddFast(s.valA, s.valB), s.valLen);
@@ -22,7 +22,7 @@ void Engine::AddDigits() {
 
 // |valA - valB| into solution, minusSolution set when valB is the greater; flipSign inverts a
 // non-zero result's sign.
-void Engine::SubtractDigits() {
+void CalculationSteps::SubtractDigits() {
     CalcState& s = state_;
     // Order the operands: equal lengths, digits only, so text order is numeric order.
     if (s.valA < s.valB) {

@@ -5,12 +5,13 @@
 #include <new>
 #include <optional>
 
+#include "CalculationSteps.h"
 #include "DecimalLimit.h"
-#include "Engine.h"
 #include "Limits.h"
 #include "Messages.h"
 #include "TextRules.h"
 #include "TextSteps.h"
+#include "WindowProcedures.h"
 
 namespace quorvel {
 namespace {
@@ -37,14 +38,9 @@ const char* CheckCharacters(std::string_view number, std::size_t& komma, int& mi
 }
 
 // A bound of the calculator that the window's texts exceed, or nullptr.
-bool LongerThanBound(std::string_view text) {
-    // A text has at most as many characters as bytes: count only when it could be too long.
-    return text.size() > kMaxFieldChars && CountCharacters(text) > kMaxFieldChars;
-}
-
 const char* CheckBounds(const MainWindowModel& window) {
-    if (LongerThanBound(window.tfInput1.Text)) return messages::TooLong1();
-    if (LongerThanBound(window.tfInput2.Text)) return messages::TooLong2();
+    if (LongerThanField(window.tfInput1.Text)) return messages::TooLong1();
+    if (LongerThanField(window.tfInput2.Text)) return messages::TooLong2();
     if (window.opStdCalc[static_cast<int>(Operation::Division)].Value &&
         !ReadDecimalLimit(window.tfNachkommaStellen.Text))
         return messages::TooManyDecimals();
@@ -62,7 +58,7 @@ void PadFront(std::string& text, std::size_t count) {
 
 }  // namespace
 
-Outcome Engine::Calculate() {
+Outcome CalculationSteps::Calculate() {
     try {
         return CalculateUnchecked();
     } catch (const std::bad_alloc&) {
@@ -70,12 +66,12 @@ Outcome Engine::Calculate() {
         state_ = CalcState{};
         window_.tfSolution.Text.clear();
         window_.tfSolutionWords.Text = messages::kOutOfMemory;
-        ShowLengths();
+        ShowLengths(window_);
         return Outcome::OutOfMemory;
     }
 }
 
-Outcome Engine::CalculateUnchecked() {
+Outcome CalculationSteps::CalculateUnchecked() {
     CalcState& s = state_;
     // A refused input changes only the words box.
     if (const char* refusal = CheckBounds(window_)) {

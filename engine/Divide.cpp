@@ -4,9 +4,9 @@
 
 #include <cassert>
 
+#include "CalculationSteps.h"
 #include "DecimalLimit.h"
 #include "DigitLoops.h"
-#include "Engine.h"
 #include "FastKernels.h"
 #include "Limits.h"
 #include "Messages.h"
@@ -23,7 +23,7 @@ bool AllZeros(std::string_view text) {
 
 // Quotient of the magnitudes into solution, fracLen = its decimal places; the caller set
 // minusSolution and left solution empty. A zero divisor writes its two messages instead.
-Outcome Engine::DivideDigits() {
+Outcome CalculationSteps::DivideDigits() {
     CalcState& s = state_;
     s.nachkommaStellen = ReadDecimalLimit(window_.tfNachkommaStellen.Text).value_or(kMaxDecimals);
     s.extraDigits = 0;
@@ -97,7 +97,7 @@ Outcome Engine::DivideDigits() {
 
 // The same quotient digits and decimal places from one call of the fast kernel: the quotient
 // cut at nachkommaStellen decimals, shortened by the trailing zeros it has when it ends early.
-void Engine::DivideFastPath() {
+void CalculationSteps::DivideFastPath() {
     CalcState& s = state_;
     bool exact = false;
     s.solution = kernels::DivideFast(s.dividend, s.divisor, s.nachkommaStellen, exact);
@@ -113,7 +113,7 @@ void Engine::DivideFastPath() {
 
 // Appends the next dividend digit to valC; past the dividend a "0", unless the remainder is
 // already zero, which ends the division.
-void Engine::BringDownDigit() {
+void CalculationSteps::BringDownDigit() {
     CalcState& s = state_;
     if (s.dividendPos < s.dividend.size()) {
         ++s.dividendPos;
@@ -127,7 +127,7 @@ void Engine::BringDownDigit() {
     }
 }
 
-void Engine::CheckDivisionEnd() {
+void CalculationSteps::CheckDivisionEnd() {
     CalcState& s = state_;
     if (s.extraDigits > s.nachkommaStellen)
         s.divEnd = 1;
@@ -137,7 +137,7 @@ void Engine::CheckDivisionEnd() {
 
 // valC = valC - subtrahend, without leading zeros; both have the same length and subtrahend
 // is the smaller.
-void Engine::SubtractMultiple() {
+void CalculationSteps::SubtractMultiple() {
     CalcState& s = state_;
     assert(s.valC.size() == s.subtrahend.size());
     s.solution = TrimLeadingZeros(SubtractSameLength(s.valC, s.subtrahend));
@@ -145,7 +145,7 @@ void Engine::SubtractMultiple() {
 }
 
 // valD = valD + the divisor: the next multiple.
-void Engine::AddDivisor() {
+void CalculationSteps::AddDivisor() {
     CalcState& s = state_;
     s.valLen = s.valD.size();
     s.solution = AddSameLength(s.valD, PadToLength(s.divisor, s.valLen));

@@ -1,11 +1,12 @@
 // The calculation run: sign rules, the chosen digit operation, lengths and words.
 
-#include "Engine.h"
+#include "CalculationSteps.h"
 #include "NumberWords.h"
+#include "WindowProcedures.h"
 
 namespace quorvel {
 
-Outcome Engine::RunOperation() {
+Outcome CalculationSteps::RunOperation() {
     CalcState& s = state_;
     Outcome outcome = Outcome::Shown;
     s.solution.clear();
@@ -46,12 +47,12 @@ Outcome Engine::RunOperation() {
         outcome = DivideDigits();
     }
 
-    ShowLengths();
+    ShowLengths(window_);
     SolutionToWords();
     return outcome;
 }
 
-void Engine::SolutionToWords() {
+void CalculationSteps::SolutionToWords() {
     if (auto words = words::SolutionToWords(window_.tfSolution.Text))
         window_.tfSolutionWords.Text = std::move(*words);
 }

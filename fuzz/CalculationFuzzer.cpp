@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "CalculationSteps.h"
 #include "DecimalLimit.h"
-#include "Engine.h"
 #include "Messages.h"
 #include "ReferenceNumber.h"
 
@@ -43,10 +43,10 @@ struct Run {
 
 Run Calculated(const MainWindowModel& start, std::size_t threshold) {
     Run run{start, Outcome::Shown};
-    Engine engine(run.window);
-    auto& t = engine.thresholds();
+    KernelThresholds t;
     if (threshold != 1) t.addSubtractDigits = t.multiplyDigits = t.divideWork = threshold;
-    run.outcome = engine.Calculate();
+    CalcState state;
+    run.outcome = CalculationSteps(run.window, state, t).Calculate();
     return run;
 }
 

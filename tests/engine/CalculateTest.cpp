@@ -55,11 +55,11 @@ TEST(Calculate, NormalisesAndAlignsBothNumbers) {
         SCOPED_TRACE(std::string(c.input1) + " | " + c.input2);
         EXPECT_EQ(calc.window.tfInput1.Text, c.shown1);
         EXPECT_EQ(calc.window.tfInput2.Text, c.shown2);
-        EXPECT_EQ(calc.engine.state().valLen, c.valLen);
-        EXPECT_EQ(calc.engine.state().fracLen, c.fracLen);
+        EXPECT_EQ(calc.state.valLen, c.valLen);
+        EXPECT_EQ(calc.state.fracLen, c.fracLen);
         if (*c.valA) {
-            EXPECT_EQ(calc.engine.state().valA, c.valA);
-            EXPECT_EQ(calc.engine.state().valB, c.valB);
+            EXPECT_EQ(calc.state.valA, c.valA);
+            EXPECT_EQ(calc.state.valB, c.valB);
         }
     }
 }
@@ -67,11 +67,11 @@ TEST(Calculate, NormalisesAndAlignsBothNumbers) {
 TEST(Calculate, RecordsSignsApartFromTheDigits) {
     Calculator calc;
     calc.Run({"-", Operation::Multiplikation, "-0,00"});
-    EXPECT_EQ(calc.engine.state().minus1, 1);
-    EXPECT_EQ(calc.engine.state().minus2, 1);
+    EXPECT_EQ(calc.state.minus1, 1);
+    EXPECT_EQ(calc.state.minus2, 1);
     calc.Run({"5", Operation::Multiplikation, "3"});
-    EXPECT_EQ(calc.engine.state().minus1, 0);  // reset by the next run
-    EXPECT_EQ(calc.engine.state().minus2, 0);
+    EXPECT_EQ(calc.state.minus1, 0);  // reset by the next run
+    EXPECT_EQ(calc.state.minus2, 0);
 }
 
 TEST(Calculate, WritingBackIsStable) {
@@ -80,7 +80,7 @@ TEST(Calculate, WritingBackIsStable) {
         calc.Run({"-0001234567,890", Operation::Addition, "12,5", "100", group});
         const std::string shown1 = calc.window.tfInput1.Text;
         const std::string shown2 = calc.window.tfInput2.Text;
-        calc.engine.Calculate();
+        calc.Calculate();
         EXPECT_EQ(calc.window.tfInput1.Text, shown1);
         EXPECT_EQ(calc.window.tfInput2.Text, shown2);
     }
@@ -108,7 +108,7 @@ TEST(Calculate, RefusesBadInputWithItsMessageAndChangesNothingElse) {
         calc.Run({"7", Operation::Addition, "8"});  // an earlier result stays visible
         calc.window.tfInput1.Text = c.input1;
         calc.window.tfInput2.Text = c.input2;
-        calc.engine.Calculate();
+        calc.Calculate();
         SCOPED_TRACE(std::string(c.input1) + " | " + c.input2);
         EXPECT_EQ(calc.window.tfSolutionWords.Text, c.message);
         EXPECT_EQ(calc.window.tfInput1.Text, c.input1);

@@ -81,7 +81,7 @@ TEST(Divide, ByZeroWritesBothMessagesAndNoSolution) {
         EXPECT_EQ(calc.window.tfSolution.Text, messages::kDivisionByZeroResult);
         EXPECT_EQ(calc.window.tfSolutionWords.Text, messages::kDivisionByZero);
         EXPECT_EQ(calc.window.lbLengthSolution.Caption, " 16");
-        EXPECT_EQ(calc.engine.state().solution, "");
+        EXPECT_EQ(calc.state.solution, "");
     }
 }
 

@@ -15,7 +15,7 @@ constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
 
 MainWindowModel RunOnPath(const testing::Calculation& c, bool fast) {
     testing::Calculator calc;
-    auto& t = calc.engine.thresholds();
+    auto& t = calc.thresholds;
     t.addSubtractDigits = t.multiplyDigits = t.divideWork = fast ? 0 : kNever;
     return calc.Run(c);
 }

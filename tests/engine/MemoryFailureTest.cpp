@@ -36,7 +36,7 @@ TEST(MemoryFailure, EndsTheCalculationWithAMessage) {
         calc.window.tfInput1.Text = big;
         calc.window.tfInput2.Text = big;
         gRefuseFrom = 150'000;
-        calc.engine.Calculate();
+        calc.Calculate();
         gRefuseFrom = 0;
         EXPECT_EQ(calc.window.tfSolutionWords.Text, messages::kOutOfMemory);
         EXPECT_EQ(calc.window.tfSolution.Text, "");

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine.h"
+#include "CalculationSteps.h"
 #include "TextRules.h"
 #include "TextSteps.h"
+#include "WindowProcedures.h"
 
 namespace quorvel {
 namespace {
@@ -100,32 +101,31 @@ TEST(ShowSolution, GroupsSignsAndDropsAFinalCommaZero) {
     for (const auto& c : cases) {
         for (int group : {0, 1}) {
             MainWindowModel window;
-            Engine engine(window);
+            CalcState state;
             window.chkTausender.Value = group;
-            engine.state().solution = c.solution;
-            engine.state().minusSolution = c.minus;
-            engine.ShowSolution();
+            state.solution = c.solution;
+            state.minusSolution = c.minus;
+            CalculationSteps(window, state).ShowSolution();
             EXPECT_EQ(window.tfSolution.Text, group ? c.grouped : c.plain)
                 << c.solution << " group " << group;
-            EXPECT_EQ(engine.state().solution, window.tfSolution.Text);
+            EXPECT_EQ(state.solution, window.tfSolution.Text);
         }
     }
 }
 
 TEST(ShowLengths, WritesEachLengthBehindOneBlank) {
     MainWindowModel window;
-    Engine engine(window);
     window.tfInput1.Text = "1.234";
     window.tfInput2.Text = "";
     window.tfSolution.Text = "-1.234,5";
     window.tfRest.Text = "äöü";
-    engine.ShowLengths();
+    ShowLengths(window);
     EXPECT_EQ(window.lbLength1.Caption, " 5");
     EXPECT_EQ(window.lbLength2.Caption, " 0");
     EXPECT_EQ(window.lbLengthSolution.Caption, " 8");
     EXPECT_EQ(window.lbLengthRest.Caption, " 3");
     window.tfSolution.Text = "DIVISION by ZERO";
-    engine.ShowLengths();
+    ShowLengths(window);
     EXPECT_EQ(window.lbLengthSolution.Caption, " 16");
 }
 

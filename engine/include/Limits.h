@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string_view>
 
 namespace quorvel {
 
@@ -7,5 +8,8 @@ namespace quorvel {
 inline constexpr std::size_t kMaxFieldChars = 2'000'000;
 // Largest division limit (extra decimal places) the engine accepts.
 inline constexpr std::size_t kMaxDecimals = 1'000'000;
+
+// Whether a UTF-8 text has more characters than a number field takes (an "ä" counts once).
+bool LongerThanField(std::string_view text);
 
 }  // namespace quorvel

@@ -1,0 +1,14 @@
+// The bounds of the number fields.
+
+#include "Limits.h"
+
+#include "TextRules.h"
+
+namespace quorvel {
+
+bool LongerThanField(std::string_view text) {
+    // A text has at most as many characters as bytes: count only when it could be too long.
+    return text.size() > kMaxFieldChars && CountCharacters(text) > kMaxFieldChars;
+}
+
+}  // namespace quorvel
