@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "TextRules.h"
+
 namespace quorvel::words {
 namespace {
 
@@ -76,15 +78,6 @@ constexpr std::array<const char*, 25> kScaleWords = {"",
 
 constexpr std::array<const char*, 10> kFractionDigits = {
     " null", " eins", " zwei", " drei", " vier", " fünf", " sechs", " sieben", " acht", " neun"};
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Value of a character as the words read it: any non-digit (the minus sign) counts as 0.
-int DigitValue(char c) {
-    return IsDigit(c) ? c - '0' : 0;
-}
 
 // Plural ending of a scale word: "en" for the -illions, "n" for the -illiarden.
 const char* PluralEnding(int gruppeNr) {
