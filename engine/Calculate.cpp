@@ -16,25 +16,32 @@
 namespace quorvel {
 namespace {
 
-// Why a number text is refused, or nullptr when every character passed. Records the comma
-// position (1-based, 0 = none) and the minus. The first offending character decides.
-const char* CheckCharacters(std::string_view number, std::size_t& komma, int& minus,
-                            const char* tooManyCommas, const char* invalidChar) {
+// What the character check found in one number text.
+struct CharacterCheck {
+    const char* refusal = nullptr;  // why the text is refused; nullptr when every character passed
+    std::size_t komma = 0;          // 1-based position of the comma, 0 = none
+    int minus = 0;                  // 1 when the text begins with "-"
+};
+
+// The first offending character decides the refusal.
+CharacterCheck CheckCharacters(std::string_view number, const char* tooManyCommas,
+                               const char* invalidChar) {
+    CharacterCheck check;
     for (std::size_t i = 1; i <= number.size(); ++i) {
         i = SkipDigits(number, i - 1) + 1;  // runs of digits pass
         if (i > number.size()) break;
         const char c = CharAt(number, i);
         if (c == ',') {
-            if (komma != 0) return tooManyCommas;
-            komma = i;
+            if (check.komma != 0) return {tooManyCommas};
+            check.komma = i;
         } else if (c == '-') {
-            if (i != 1) return messages::kMinusFirst;
-            minus = 1;
+            if (i != 1) return {messages::kMinusFirst};
+            check.minus = 1;
         } else {
-            return invalidChar;
+            return {invalidChar};
         }
     }
-    return nullptr;
+    return check;
 }
 
 // A bound of the calculator that the window's texts exceed, or nullptr.
@@ -79,11 +86,7 @@ Outcome CalculationSteps::CalculateUnchecked() {
         return Outcome::Refused;
     }
 
-    // Reset and read, exactly as typed.
-    s.komma1 = 0;
-    s.komma2 = 0;
-    s.minus1 = 0;
-    s.minus2 = 0;
+    // Read, exactly as typed.
     // Room for the alignment below, so the long texts are never moved to a larger buffer.
     const std::size_t room =
         std::max(window_.tfInput1.Text.size(), window_.tfInput2.Text.size()) + 4;
@@ -97,15 +100,20 @@ Outcome CalculationSteps::CalculateUnchecked() {
     RemoveDots(s.valB);
 
     // Character checks; number 2 only once number 1 has passed.
-    const char* refusal = CheckCharacters(s.valA, s.komma1, s.minus1, messages::kTooManyCommas1,
-                                          messages::kInvalidChar1);
-    if (!refusal)
-        refusal = CheckCharacters(s.valB, s.komma2, s.minus2, messages::kTooManyCommas2,
-                                  messages::kInvalidChar2);
-    if (refusal) {
+    const CharacterCheck number1 =
+        CheckCharacters(s.valA, messages::kTooManyCommas1, messages::kInvalidChar1);
+    const CharacterCheck number2 =
+        number1.refusal
+            ? CharacterCheck{}
+            : CheckCharacters(s.valB, messages::kTooManyCommas2, messages::kInvalidChar2);
+    if (const char* refusal = number1.refusal ? number1.refusal : number2.refusal) {
         window_.tfSolutionWords.Text = refusal;
         return Outcome::Refused;
     }
+    s.komma1 = number1.komma;
+    s.minus1 = number1.minus;
+    s.komma2 = number2.komma;
+    s.minus2 = number2.minus;
 
     // Sign removal.
     if (s.minus1 == 1) {
@@ -150,8 +158,8 @@ Outcome CalculationSteps::CalculateUnchecked() {
     if (s.valB.back() == ',') s.valB += '0';
 
     // Shared trailing zeros, down to one fraction digit.
-    while (EndsWith(s.valA, "0") && EndsWith(s.valB, "0") && !EndsWith(s.valA, ",0") &&
-           !EndsWith(s.valB, ",0")) {
+    while (s.valA.ends_with('0') && s.valB.ends_with('0') && !s.valA.ends_with(",0") &&
+           !s.valB.ends_with(",0")) {
         s.valA.pop_back();
         s.valB.pop_back();
     }
@@ -163,7 +171,7 @@ Outcome CalculationSteps::CalculateUnchecked() {
         s.dispA = GroupThousands(s.dispA);
         s.dispB = GroupThousands(s.dispB);
     }
-    if (EndsWith(s.dispA, ",0") && EndsWith(s.dispB, ",0")) {
+    if (s.dispA.ends_with(",0") && s.dispB.ends_with(",0")) {
         s.dispA.resize(s.dispA.size() - 2);
         s.dispB.resize(s.dispB.size() - 2);
     }

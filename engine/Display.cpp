@@ -11,7 +11,7 @@ void CalculationSteps::ShowSolution() {
     if (window_.chkTausender.Value == 1) s.solution = GroupThousands(s.solution);
     if (s.minusSolution == 1) s.solution.insert(0, 1, '-');
     // Only exactly ",0" goes; "12,00" and a bare comma stay.
-    if (EndsWith(s.solution, ",0")) s.solution.resize(s.solution.size() - 2);
+    if (s.solution.ends_with(",0")) s.solution.resize(s.solution.size() - 2);
     window_.tfSolution.Text = s.solution;
 }
 

@@ -99,10 +99,10 @@ Outcome CalculationSteps::DivideDigits() {
 // cut at nachkommaStellen decimals, shortened by the trailing zeros it has when it ends early.
 void CalculationSteps::DivideFastPath() {
     CalcState& s = state_;
-    bool exact = false;
-    s.solution = kernels::DivideFast(s.dividend, s.divisor, s.nachkommaStellen, exact);
+    kernels::Quotient quotient = kernels::DivideFast(s.dividend, s.divisor, s.nachkommaStellen);
+    s.solution = std::move(quotient.digits);
     s.fracLen = s.nachkommaStellen;
-    if (exact) {
+    if (quotient.exact) {
         std::size_t zeros = 0;
         while (zeros < s.fracLen && s.solution[s.solution.size() - 1 - zeros] == '0') ++zeros;
         s.solution.resize(s.solution.size() - zeros);

@@ -61,8 +61,4 @@ inline std::size_t CountCharacters(std::string_view text) {
     return count;
 }
 
-inline bool EndsWith(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 }  // namespace quorvel

@@ -18,9 +18,13 @@ std::string SubtractFast(std::string_view a, std::string_view b);
 // a * b.
 std::string MultiplyFast(std::string_view a, std::string_view b);
 
-// floor(dividend * 10^scale / divisor); exact is set when the remainder is zero.
+struct Quotient {
+    std::string digits;  // floor(dividend * 10^scale / divisor)
+    bool exact;          // whether the remainder is zero
+    bool operator==(const Quotient&) const = default;
+};
+
 // Precondition: divisor is not zero (a zero divisor throws std::domain_error).
-std::string DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale,
-                       bool& exact);
+Quotient DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale);
 
 }  // namespace quorvel::kernels
