@@ -35,10 +35,8 @@ void BM_LimbsMultiply(benchmark::State& state) {
 
 // The transform product on the portable instruction set, as on a processor without AVX2.
 void BM_LimbsMultiplyNttPortable(benchmark::State& state) {
-    const ntt::Instructions saved = ntt::ActiveInstructions();
-    ntt::UseInstructions(ntt::Instructions::kPortable);
+    const ntt::ScopedInstructions portable(ntt::Instructions::kPortable);
     BM_LimbsMultiply<MultiplyNtt>(state);
-    ntt::UseInstructions(saved);
 }
 
 template <QuotientRemainder (*Algorithm)(LimbSpan, LimbSpan)>

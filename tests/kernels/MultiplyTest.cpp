@@ -2,6 +2,9 @@
 // lengths around each threshold.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <thread>
+
 #include "FastKernels.h"
 #include "LimbMultiply.h"
 #include "NttTransforms.h"
@@ -77,14 +80,24 @@ class TransformMultiply : public ::testing::TestWithParam<ntt::Instructions> {
     void SetUp() override {
         if (GetParam() == ntt::Instructions::kAvx2 && !ntt::Avx2Available())
             GTEST_SKIP() << "no AVX2 on this processor";
-        saved_ = ntt::ActiveInstructions();
-        ntt::UseInstructions(GetParam());
+        instructions_.emplace(GetParam());
+        ASSERT_EQ(ntt::ActiveInstructions(), GetParam());
     }
-    void TearDown() override { ntt::UseInstructions(saved_); }
 
   private:
-    ntt::Instructions saved_ = ntt::Instructions::kPortable;
+    std::optional<ntt::ScopedInstructions> instructions_;
 };
+
+// A chosen instruction set holds for its scope and its thread only.
+TEST(TransformInstructions, ChoiceEndsWithItsScopeAndStaysInItsThread) {
+    const ntt::Instructions detected = ntt::ActiveInstructions();
+    {
+        const ntt::ScopedInstructions portable(ntt::Instructions::kPortable);
+        EXPECT_EQ(ntt::ActiveInstructions(), ntt::Instructions::kPortable);
+        std::thread([&] { EXPECT_EQ(ntt::ActiveInstructions(), detected); }).join();
+    }
+    EXPECT_EQ(ntt::ActiveInstructions(), detected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Instructions, TransformMultiply,
                          ::testing::Values(ntt::Instructions::kPortable, ntt::Instructions::kAvx2),
