@@ -19,6 +19,7 @@ constexpr int ExitStatusFor(Outcome outcome) {
         case Outcome::Refused:
             return kExitRefused;
         case Outcome::OutOfMemory:
+        case Outcome::Failed:
             break;
     }
     return kExitInternal;

@@ -7,7 +7,13 @@
 #include <cstddef>
 #include <string>
 
+#include "Limits.h"
+
 namespace quorvel {
+
+// Longest aligned digit string (valLen): the integer digits of one number beside the fraction
+// digits of the other, each at most a whole field.
+inline constexpr std::size_t kMaxValLen = 2 * kMaxFieldChars;
 
 struct CalcState {
     std::string valA;      // number 1: input text, then aligned digits; running sum of the product

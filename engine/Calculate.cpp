@@ -65,17 +65,29 @@ void PadFront(std::string& text, std::size_t count) {
 
 }  // namespace
 
-Outcome CalculationSteps::Calculate() {
+Outcome CalculationSteps::Calculate() noexcept {
     try {
         return CalculateUnchecked();
     } catch (const std::bad_alloc&) {
-        // Too little memory for the working texts: give it back, keep the window usable.
-        state_ = CalcState{};
-        window_.tfSolution.Text.clear();
-        window_.tfSolutionWords.Text = messages::kOutOfMemory;
-        ShowLengths(window_);
-        return Outcome::OutOfMemory;
+        return BreakOff(Outcome::OutOfMemory, messages::kOutOfMemory);
+    } catch (...) {
+        return BreakOff(Outcome::Failed, messages::kCalculationFailed);
     }
+}
+
+// Ends a run that broke off and keeps the window usable: gives the working state back,
+// empties the result field, shows the message and the lengths. With the working texts freed,
+// the few bytes of the message are there; should even they be missing, the words box keeps
+// its text.
+Outcome CalculationSteps::BreakOff(Outcome outcome, const char* message) noexcept {
+    state_ = CalcState{};
+    window_.tfSolution.Text.clear();
+    try {
+        window_.tfSolutionWords.Text = message;
+        ShowLengths(window_);
+    } catch (const std::bad_alloc&) {
+    }
+    return outcome;
 }
 
 Outcome CalculationSteps::CalculateUnchecked() {
@@ -185,6 +197,7 @@ Outcome CalculationSteps::CalculateUnchecked() {
     s.valB.erase(s.komma2 - 1, 1);
     assert(s.valA.size() == s.valB.size() && s.komma1 == s.komma2);
     s.valLen = s.valA.size();
+    assert(s.valLen <= kMaxValLen);
     s.fracLen = s.valLen + 1 - s.komma1;
 
     return RunOperation();

@@ -27,8 +27,9 @@ class CalculationSteps {
         : window_(window), state_(state), thresholds_(thresholds) {}
 
     // Reads, checks and aligns both numbers, then RunOperation; says how the run ended.
-    // Running out of memory gives the working state back and ends with a message.
-    Outcome Calculate();
+    // A failure on the way, running out of memory or any other, gives the working state back
+    // and ends with a message.
+    Outcome Calculate() noexcept;
 
     Outcome RunOperation();
     void AddDigits();
@@ -45,6 +46,7 @@ class CalculationSteps {
 
   private:
     Outcome CalculateUnchecked();
+    Outcome BreakOff(Outcome outcome, const char* message) noexcept;
     void DivideFastPath();
 
     MainWindowModel& window_;

@@ -13,6 +13,10 @@
 #include "TextSteps.h"
 
 namespace quorvel {
+
+static_assert(2 * kMaxValLen + kMaxDecimals <= kernels::kMaxTotalDigits,
+              "the largest quotient the bounds allow must fit the transform");
+
 namespace {
 
 bool AllZeros(std::string_view text) {

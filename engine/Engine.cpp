@@ -11,7 +11,7 @@ Engine::Engine(MainWindowModel& window) : window_(window), state_(std::make_uniq
 
 Engine::~Engine() = default;
 
-Outcome Engine::Calculate() {
+Outcome Engine::Calculate() noexcept {
     return CalculationSteps(window_, *state_).Calculate();
 }
 

@@ -7,6 +7,9 @@
 
 namespace quorvel {
 
+static_assert(2 * kMaxValLen <= kernels::kMaxTotalDigits,
+              "the largest product the bounds allow must fit the transform");
+
 // Product of the magnitudes into solution with 2 x fracLen decimals; the caller set
 // minusSolution and left solution empty.
 void CalculationSteps::MultiplyDigits() {

@@ -162,7 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Fail("refused input changed the fields", shown.window);
             return 0;
         case Outcome::OutOfMemory:
-            Fail("out of memory", shown.window);
+        case Outcome::Failed:
+            Fail("the calculation broke off", shown.window);
         case Outcome::Shown:
         case Outcome::DivisionByZero:
             break;

@@ -23,6 +23,7 @@ enum class Outcome {
     DivisionByZero,  // "DIVISION by ZERO" in tfSolution and its message in tfSolutionWords
     Refused,         // a number or the division limit was refused: only tfSolutionWords changed
     OutOfMemory,     // too little memory: tfSolution empty, the message in tfSolutionWords
+    Failed,          // any other failure inside the engine: shown as OutOfMemory, its own message
 };
 
 // Runs the main window's procedures on a MainWindowModel that the caller owns and shows.
@@ -34,9 +35,10 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     // "Calc!": reads, checks and aligns both numbers, computes the chosen operation and shows
-    // the result, the lengths and the words; says how the run ended. Running out of memory
-    // ends the calculation with a message, and the window stays usable.
-    Outcome Calculate();
+    // the result, the lengths and the words; says how the run ended. No exception leaves it:
+    // running out of memory or any other failure ends the calculation with a message, and the
+    // window stays usable.
+    Outcome Calculate() noexcept;
     void ShowLengths();    // the four length labels
     void ShowOperation();  // sign, division controls and help text of the chosen option
     void ResetFields();    // empties the five text boxes, "0" in the four length labels

@@ -30,6 +30,7 @@ TEST(CalculationRunner, StatusOfEachWayARunEnds) {
     for (const auto& c : cases)
         EXPECT_EQ(ExitStatusFor(RunCalculation(c.request).outcome), c.status) << c.request.tfInput1;
     EXPECT_EQ(ExitStatusFor(Outcome::OutOfMemory), kExitInternal);
+    EXPECT_EQ(ExitStatusFor(Outcome::Failed), kExitInternal);
 }
 
 TEST(CalculationRunner, RefusedInputOnAWindowThatShowsAnEarlierRun) {
