@@ -4,6 +4,7 @@
 #include <cassert>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "CalculationSteps.h"
 #include "DecimalLimit.h"
@@ -80,7 +81,9 @@ Outcome CalculationSteps::Calculate() noexcept {
 // the few bytes of the message are there; should even they be missing, the words box keeps
 // its text.
 Outcome CalculationSteps::BreakOff(Outcome outcome, const char* message) noexcept {
-    state_ = CalcState{};
+    // The old state is moved out and dropped, which frees its texts' buffers; assigning an
+    // empty state would keep them.
+    std::exchange(state_, CalcState{});
     window_.tfSolution.Text.clear();
     try {
         window_.tfSolutionWords.Text = message;
