@@ -15,12 +15,12 @@
 #include "CalculationSteps.h"
 #include "DecimalLimit.h"
 #include "Messages.h"
-#include "ReferenceNumber.h"
+#include "ReferenceArithmetic.h"
 
 namespace {
 
 using namespace quorvel;
-using fuzz::Number;
+using reference::Decimal;
 
 [[noreturn]] void Fail(const char* what, const MainWindowModel& w) {
     std::fprintf(stderr, "%s\n  input1 '%s'\n  input2 '%s'\n  result '%s'\n", what,
@@ -62,21 +62,21 @@ bool SameTexts(const Run& x, const Run& y) {
 
 // The shown quotient q with f decimals must be a/b cut at f places, f as small as an exact end
 // allows and never above the limit.
-void CheckQuotient(const Number& a, const Number& b, const Number& shown, std::size_t limit,
+void CheckQuotient(const Decimal& a, const Decimal& b, const Decimal& shown, std::size_t limit,
                    const MainWindowModel& w) {
-    Number q = shown;
+    Decimal q = shown;
     if (!q.hasComma && q.magnitude != "0") {  // a final ",0" was dropped
-        q.magnitude = fuzz::Shift(q.magnitude, 1);
+        q.magnitude = reference::Shift(q.magnitude, 1);
         q.scale = 1;
     }
     const std::size_t f = q.scale;
     if (f > limit && !(f == 1 && !shown.hasComma)) Fail("more decimals than the limit", w);
-    const std::string top = fuzz::Shift(a.magnitude, f + b.scale);
-    const std::string step = fuzz::Shift(b.magnitude, a.scale);
-    const std::string low = fuzz::Mul(q.magnitude, step);
-    if (fuzz::Compare(low, top) > 0) Fail("quotient too large", w);
-    const std::string remainder = fuzz::Sub(top, low);
-    if (fuzz::Compare(remainder, step) >= 0) Fail("quotient too small", w);
+    const std::string top = reference::Shift(a.magnitude, f + b.scale);
+    const std::string step = reference::Shift(b.magnitude, a.scale);
+    const std::string low = reference::Multiply(q.magnitude, step);
+    if (reference::Compare(low, top) > 0) Fail("quotient too large", w);
+    const std::string remainder = reference::Subtract(top, low);
+    if (reference::Compare(remainder, step) >= 0) Fail("quotient too small", w);
     if (remainder != "0" && f != limit && shown.hasComma) Fail("cut before the limit", w);
     if (remainder == "0" && f > 0 && q.magnitude.back() == '0' && shown.hasComma)
         Fail("exact quotient with a trailing zero", w);
@@ -84,8 +84,8 @@ void CheckQuotient(const Number& a, const Number& b, const Number& shown, std::s
 
 void CheckValue(const Run& run, Operation op, std::size_t limit) {
     const MainWindowModel& w = run.window;
-    const auto a = fuzz::Parse(w.tfInput1.Text);
-    const auto b = fuzz::Parse(w.tfInput2.Text);
+    const auto a = reference::Parse(w.tfInput1.Text);
+    const auto b = reference::Parse(w.tfInput2.Text);
     if (!a || !b) Fail("written-back number is no number", w);
     if (run.outcome == Outcome::DivisionByZero) {
         if (op != Operation::Division || b->magnitude != "0" || a->magnitude == "0" ||
@@ -93,21 +93,21 @@ void CheckValue(const Run& run, Operation op, std::size_t limit) {
             Fail("unexpected division by zero", w);
         return;
     }
-    const auto shown = fuzz::Parse(w.tfSolution.Text);
+    const auto shown = reference::Parse(w.tfSolution.Text);
     if (!shown) Fail("result is no number", w);
-    Number expected;
+    Decimal expected;
     switch (op) {
         case Operation::Addition:
-            expected = fuzz::AddSigned(*a, *b);
+            expected = reference::AddSigned(*a, *b);
             break;
         case Operation::Subtraktion: {
-            Number negB = *b;
+            Decimal negB = *b;
             negB.negative = !negB.negative;
-            expected = fuzz::AddSigned(*a, negB);
+            expected = reference::AddSigned(*a, negB);
             break;
         }
         case Operation::Multiplikation:
-            expected.magnitude = fuzz::Mul(a->magnitude, b->magnitude);
+            expected.magnitude = reference::Multiply(a->magnitude, b->magnitude);
             expected.scale = a->scale + b->scale;
             expected.negative = a->negative != b->negative;
             break;
@@ -119,7 +119,7 @@ void CheckValue(const Run& run, Operation op, std::size_t limit) {
             CheckQuotient(*a, *b, *shown, limit, w);
             return;
     }
-    if (!fuzz::SameValue(expected, *shown)) Fail("wrong result", w);
+    if (!reference::SameValue(expected, *shown)) Fail("wrong result", w);
 }
 
 }  // namespace
@@ -177,10 +177,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         again.window.tfInput1.Text != shown.window.tfInput1.Text ||
         again.window.tfInput2.Text != shown.window.tfInput2.Text)
         Fail("second run shows other numbers", again.window);
-    const auto first = fuzz::Parse(shown.window.tfSolution.Text);
-    const auto second = fuzz::Parse(again.window.tfSolution.Text);
+    const auto first = reference::Parse(shown.window.tfSolution.Text);
+    const auto second = reference::Parse(again.window.tfSolution.Text);
     if (first.has_value() != second.has_value() ||
-        (first && (!fuzz::SameValue(*first, *second) || first->negative != second->negative)))
+        (first && (!reference::SameValue(*first, *second) || first->negative != second->negative)))
         Fail("second run gives another result", again.window);
     return 0;
 }

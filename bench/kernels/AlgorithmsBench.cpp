@@ -9,6 +9,7 @@
 #include "LimbMultiply.h"
 #include "Limbs.h"
 #include "NttTransforms.h"
+#include "RandomNumbers.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ using namespace quorvel::kernels;
 
 LimbVector RandomLimbs(std::size_t n, unsigned seed) {
     std::mt19937_64 rng(seed);
-    LimbVector v(n);
-    for (Limb& x : v) x = static_cast<Limb>(rng() % kBase);
-    v.back() = std::max<Limb>(v.back(), 1);
-    return v;
+    return quorvel::reference::RandomLimbs(rng, n);
 }
 
 template <void (*Algorithm)(Limb*, const Limb*, std::size_t, const Limb*, std::size_t)>

@@ -5,7 +5,8 @@
 #include "FastKernels.h"
 #include "LimbDivide.h"
 #include "LimbMultiply.h"
-#include "ReferenceDigits.h"
+#include "RandomNumbers.h"
+#include "ReferenceArithmetic.h"
 
 namespace quorvel::kernels {
 
@@ -16,10 +17,10 @@ void PrintTo(const Quotient& q, std::ostream* os) {
 
 namespace {
 
-using namespace testing;
+using namespace reference;
 
 Quotient Reference(std::string_view a, std::string_view b, std::size_t scale) {
-    ReferenceQuotient r = ReferenceDivide(a, b, scale);
+    reference::Division r = reference::Divide(a, b, scale);
     return {r.quotient, r.exact};
 }
 
@@ -112,15 +113,8 @@ TEST(Divide, TextAgainstReferenceAcrossThresholds) {
             // The same quotient made exact: a' = q * b.
             std::string exactDividend = MultiplyFast(a, b);
             ASSERT_EQ(DivideFast(exactDividend, b, scale),
-                      (Quotient{StripZeros(a + std::string(scale, '0')), true}));
+                      (Quotient{reference::Normal(a + std::string(scale, '0')), true}));
         }
-}
-
-LimbVector RandomLimbs(std::mt19937_64& rng, std::size_t n) {
-    LimbVector v(n);
-    for (Limb& x : v) x = static_cast<Limb>(rng() % kBase);
-    v.back() = std::max<Limb>(v.back(), 1);
-    return v;
 }
 
 // Divisors that make the estimates work hardest: smallest normalized top, all nines, a
@@ -187,9 +181,9 @@ void ExpectFloorQuotient(const std::string& a, const std::string& b, std::size_t
     const std::string scaled = a + std::string(scale, '0');
     const std::string low = MultiplyFast(q, b);
     const std::string high = AddFast(low, b);
-    ASSERT_LE(CompareDigits(low, scaled), 0);
-    ASSERT_LT(CompareDigits(scaled, high), 0);
-    EXPECT_EQ(exact, CompareDigits(low, scaled) == 0);
+    ASSERT_LE(reference::Compare(low, scaled), 0);
+    ASSERT_LT(reference::Compare(scaled, high), 0);
+    EXPECT_EQ(exact, reference::Compare(low, scaled) == 0);
 }
 
 TEST(Divide, LargeRoundTrips) {

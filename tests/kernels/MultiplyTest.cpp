@@ -8,19 +8,13 @@
 #include "FastKernels.h"
 #include "LimbMultiply.h"
 #include "NttTransforms.h"
-#include "ReferenceDigits.h"
+#include "RandomNumbers.h"
+#include "ReferenceArithmetic.h"
 
 namespace quorvel::kernels {
 namespace {
 
-using namespace testing;
-
-LimbVector RandomLimbs(std::mt19937_64& rng, std::size_t n, bool nines = false) {
-    LimbVector v(n);
-    for (Limb& x : v) x = nines ? kBase - 1 : static_cast<Limb>(rng() % kBase);
-    if (n > 0 && v.back() == 0) v.back() = 1;
-    return v;
-}
+using namespace reference;
 
 using Algorithm = void (*)(Limb*, const Limb*, std::size_t, const Limb*, std::size_t);
 
@@ -68,7 +62,7 @@ TEST(Multiply, TextAgainstReferenceAcrossThresholds) {
         for (std::size_t lb : {std::size_t{9}, k - 9, k + 1, 3 * k}) {
             std::string a = la % 2 ? RandomRuns(rng, la) : RandomDigits(rng, la, 3);
             std::string b = RandomDigits(rng, lb);
-            ASSERT_EQ(MultiplyFast(a, b), ReferenceMultiply(a, b)) << la << " x " << lb;
+            ASSERT_EQ(MultiplyFast(a, b), reference::Multiply(a, b)) << la << " x " << lb;
         }
     }
 }
