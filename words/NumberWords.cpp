@@ -21,11 +21,6 @@ namespace {
 // Longest integer part, sign included and filled up to whole groups, that has words.
 constexpr std::size_t kMaxIntegerChars = 72;
 
-constexpr const char* kLimitMessage =
-    "Die eingegebene Zahl hat mehr als 72 Stellen (vor dem Komma) und ist daher größer als 999 "
-    "Undezilliarden (...).\r\nDiese Zahl kann man nicht in Worte fassen!\r\nEnttäuscht??? "
-    ";-)\r\nFalls die Zahl 101 Stellen hat, ist es mindestens ein Googol...";
-
 constexpr std::array<const char*, 10> kHundreds = {"",
                                                    "einhundert",
                                                    "zweihundert",

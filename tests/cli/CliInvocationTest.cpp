@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CliProcess.h"
+#include "WindowCases.h"
 
 namespace quorvel::cli::test {
 namespace {
@@ -16,9 +17,21 @@ using Json = nlohmann::json;
 constexpr int kUsageOrFile = 1;
 constexpr int kRefused = 2;
 
-const std::string kInvalidInNumber1 =
-    "Unzulässiges Zeichen in Zahl 1!\r\nZulässig:\r\n0 1 2 3 4 5 6 7 8 9\r\nsowie einmal\r\n ,  "
-    "(komma)\r\n - (minus)\r\nPunkte (Tausendergruppierung) werden ausgefiltert";
+// A text of a case of the shared case file.
+std::string CaseText(std::string_view name, const char* field) {
+    return cases::WindowCaseNamed(name).expected.at(field).get<std::string>();
+}
+
+// The arguments of a case: its two numbers around the operation.
+std::vector<std::string> CaseArguments(std::string_view name) {
+    const nlohmann::json& in = cases::WindowCaseNamed(name).request;
+    return {in.at("tfInput1"), in.value("op", "+"), in.at("tfInput2")};
+}
+
+// What quorvel-cli prints for a case: the result field, then the words box.
+std::string CaseOutput(std::string_view name) {
+    return CaseText(name, "tfSolution") + "\n" + CaseText(name, "tfSolutionWords") + "\n";
+}
 
 // A bad invocation: nothing on standard output, one line naming the tool on standard error.
 void ExpectUsageError(const CliResult& run) {
@@ -51,19 +64,15 @@ TEST(CliOptions, GroupAndDecimals) {
 }
 
 TEST(CliOutput, WordsWithLineBreaksArePrintedAsTheyAre) {
-    const CliResult run = RunCli({std::string(73, '9'), "+", "0"});
+    const CliResult run = RunCli(CaseArguments("words: 73 nines"));
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, std::string(73, '9') +
-                           "\nDie eingegebene Zahl hat mehr als 72 Stellen (vor dem Komma) und ist "
-                           "daher größer als 999 Undezilliarden (...).\r\nDiese Zahl kann man "
-                           "nicht in Worte fassen!\r\nEnttäuscht??? ;-)\r\nFalls die Zahl 101 "
-                           "Stellen hat, ist es mindestens ein Googol...\n");
+    EXPECT_EQ(run.out, CaseOutput("words: 73 nines"));
 }
 
 TEST(CliOutput, DivisionByZeroIsAResultNotAnError) {
-    const CliResult run = RunCli({"5", "/", "0"});
+    const CliResult run = RunCli(CaseArguments("quotient: 5 / 0"));
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "DIVISION by ZERO\nDivision durch Null nicht durchführbar!!!\n");
+    EXPECT_EQ(run.out, CaseOutput("quotient: 5 / 0"));
 }
 
 TEST(CliOutput, JsonGivesTheWindowTexts) {
@@ -139,15 +148,17 @@ TEST(CliNumberFiles, FilesThatHoldNoNumberText) {
 }
 
 TEST(CliRefusedInput, MessageOnStandardErrorAndStatusTwo) {
-    const CliResult run = RunCli({"1a", "+", "2"});
+    const CliResult run = RunCli(CaseArguments("refused: letter in number 1"));
     EXPECT_EQ(run.exitStatus, kRefused);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, kInvalidInNumber1 + "\n");
+    EXPECT_EQ(run.err, CaseText("refused: letter in number 1", "tfSolutionWords") + "\n");
 
-    const CliResult commas = RunCli({"--json", "1", "*", "2,3,4"});
+    std::vector<std::string> arguments = CaseArguments("refused: two commas in number 2");
+    arguments.insert(arguments.begin(), "--json");
+    const CliResult commas = RunCli(arguments);
     EXPECT_EQ(commas.exitStatus, kRefused);
     EXPECT_EQ(commas.out, "");
-    EXPECT_EQ(commas.err, "Zu viele Kommas in Zahl 2\n");
+    EXPECT_EQ(commas.err, CaseText("refused: two commas in number 2", "tfSolutionWords") + "\n");
 }
 
 TEST(CliBadInvocation, UnknownOperation) {

@@ -44,9 +44,4 @@ struct Calculator {
     }
 };
 
-inline MainWindowModel RunOnce(const Calculation& c) {
-    Calculator calculator;
-    return calculator.Run(c);
-}
-
 }  // namespace quorvel::testing

@@ -1,8 +1,8 @@
-// The text rules, the three text steps, ShowSolution and ShowLengths.
+// The text rules, the three text steps and ShowLengths. ShowSolution's texts are in the
+// shared case file.
 
 #include <gtest/gtest.h>
 
-#include "CalculationSteps.h"
 #include "TextRules.h"
 #include "TextSteps.h"
 #include "WindowProcedures.h"
@@ -73,44 +73,6 @@ TEST(TextSteps, GroupThousandsCountsFromTheComma) {
         {"", ""},
     };
     for (const auto& [text, grouped] : cases) EXPECT_EQ(GroupThousands(text), grouped) << text;
-}
-
-struct SolutionCase {
-    const char* solution;
-    int minus;
-    const char* plain;
-    const char* grouped;
-};
-
-TEST(ShowSolution, GroupsSignsAndDropsAFinalCommaZero) {
-    const SolutionCase cases[] = {
-        {"1234567,5", 0, "1234567,5", "1.234.567,5"},
-        {"1234567,5", 1, "-1234567,5", "-1.234.567,5"},
-        {"1234567890,12", 0, "1234567890,12", "1.234.567.890,12"},
-        {"1234,0", 0, "1234", "1.234"},
-        {"100000,0", 1, "-100000", "-100.000"},
-        {"123,0", 1, "-123", "-123"},
-        {"12,00", 0, "12,00", "12,00"},
-        {"3,", 0, "3,", "3,"},
-        {"1234,", 0, "1234,", "1.234,"},
-        {"0008,0", 0, "0008", "0.008"},
-        {"0,0", 1, "-0", "-0"},
-        {"0", 1, "-0", "-0"},
-        {"1234567", 0, "1234567", "1234567"},
-    };
-    for (const auto& c : cases) {
-        for (int group : {0, 1}) {
-            MainWindowModel window;
-            CalcState state;
-            window.chkTausender.Value = group;
-            state.solution = c.solution;
-            state.minusSolution = c.minus;
-            CalculationSteps(window, state).ShowSolution();
-            EXPECT_EQ(window.tfSolution.Text, group ? c.grouped : c.plain)
-                << c.solution << " group " << group;
-            EXPECT_EQ(state.solution, window.tfSolution.Text);
-        }
-    }
 }
 
 TEST(ShowLengths, WritesEachLengthBehindOneBlank) {

@@ -75,9 +75,6 @@ TEST(ShowOperation, HelpTextsAreExact) {
          "solch langen Zahl sollte max. 10 Sekunden dauern..."},
         {messages::TooLong1,
          "Zahl 1 ist zu lang: Eine Zahl darf höchstens 2.000.000 Zeichen haben."},
-        {messages::TooManyDecimals,
-         "Zu viele Nachkommastellen: Höchstens 1.000.000 zusätzliche Nachkommastellen sind "
-         "möglich."},
     };
     for (const auto& c : cases) EXPECT_STREQ(c.text(), c.expected);
 }

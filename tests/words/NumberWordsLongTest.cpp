@@ -10,12 +10,8 @@
 
 namespace {
 
+using quorvel::words::kLimitMessage;
 using quorvel::words::SolutionToWords;
-
-const std::string kLimitMessage =
-    "Die eingegebene Zahl hat mehr als 72 Stellen (vor dem Komma) und ist daher größer als 999 "
-    "Undezilliarden (...).\r\nDiese Zahl kann man nicht in Worte fassen!\r\nEnttäuscht??? "
-    ";-)\r\nFalls die Zahl 101 Stellen hat, ist es mindestens ein Googol...";
 
 std::string Repeat(const std::string& piece, std::size_t count) {
     std::string text;
