@@ -1,10 +1,12 @@
-// How quorvel-cli is called: negative numbers, @FILE numbers, refused input, bad
-// invocations and their exit statuses, --json and batch lines that are not requests.
+// How quorvel-cli is called: negative numbers, options, refused input and their exit
+// statuses, --json, @FILE numbers, bad invocations and batch lines that are not requests.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CliProcess.h"
 #include "WindowCases.h"
@@ -14,23 +16,14 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The exit statuses that the help text promises.
+constexpr int kOk = 0;
 constexpr int kUsageOrFile = 1;
 constexpr int kRefused = 2;
 
 // A text of a case of the shared case file.
 std::string CaseText(std::string_view name, const char* field) {
     return cases::WindowCaseNamed(name).expected.at(field).get<std::string>();
-}
-
-// The arguments of a case: its two numbers around the operation.
-std::vector<std::string> CaseArguments(std::string_view name) {
-    const nlohmann::json& in = cases::WindowCaseNamed(name).request;
-    return {in.at("tfInput1"), in.value("op", "+"), in.at("tfInput2")};
-}
-
-// What quorvel-cli prints for a case: the result field, then the words box.
-std::string CaseOutput(std::string_view name) {
-    return CaseText(name, "tfSolution") + "\n" + CaseText(name, "tfSolutionWords") + "\n";
 }
 
 // A bad invocation: nothing on standard output, one line naming the tool on standard error.
@@ -41,53 +34,45 @@ void ExpectUsageError(const CliResult& run) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
-TEST(CliNegativeNumbers, AfterDoubleDash) {
-    const CliResult run = RunCli({"--", "-5", "+", "3"});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "-2\nminus zwei\n");
+// One invocation, its exit status, and the case of the shared case file whose texts it
+// prints: the result field and the words box on standard output, or, for a refused number,
+// the message alone on standard error.
+struct Invocation {
+    std::vector<std::string> arguments;
+    int status;
+    const char* caseName;
+};
+
+TEST(CliInvocation, StatusAndOutput) {
+    const Invocation invocations[] = {
+        {{"--", "-5", "+", "3"}, kOk, "sum: -5 + 3"},  // a negative number behind "--"
+        {{"-5", "-", "-3"}, kOk, "sum: -5 - -3"},      // and without
+        {{"--group", "999", "+", "1"}, kOk, "sum: 999 + 1 grouped"},
+        {{"--decimals", "2", "2", "/", "3"}, kOk, "quotient: 2 / 3 limit 2"},
+        {{std::string(73, '9'), "+", "0"}, kOk, "words: 73 nines"},  // words with line breaks
+        {{"5", "/", "0"}, kOk, "quotient: 5 / 0"},  // a division by zero is a result
+        {{"1a", "+", "1"}, kRefused, "refused: letter in number 1"},
+        {{"--json", "1", "+", "2,3,4"}, kRefused, "refused: two commas in number 2"},
+    };
+    for (const Invocation& c : invocations) {
+        SCOPED_TRACE(c.caseName);
+        const CliResult run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitStatus, c.status) << run.err;
+        const std::string words = CaseText(c.caseName, "tfSolutionWords");
+        if (c.status == kOk) {
+            EXPECT_EQ(run.out, CaseText(c.caseName, "tfSolution") + "\n" + words + "\n");
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, words + "\n");
+        }
+    }
 }
 
-TEST(CliNegativeNumbers, WithoutDoubleDash) {
-    const CliResult run = RunCli({"-5", "-", "-3"});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "-2\nminus zwei\n");
-}
-
-TEST(CliOptions, GroupAndDecimals) {
-    const CliResult grouped = RunCli({"--group", "999", "+", "1"});
-    EXPECT_EQ(grouped.exitStatus, 0) << grouped.err;
-    EXPECT_EQ(grouped.out, "1.000\neintausend \n");
-
-    const CliResult limited = RunCli({"--decimals", "2", "2", "/", "3"});
-    EXPECT_EQ(limited.exitStatus, 0) << limited.err;
-    EXPECT_EQ(limited.out, "0,66\nnull komma sechs sechs\n");
-}
-
-TEST(CliOutput, WordsWithLineBreaksArePrintedAsTheyAre) {
-    const CliResult run = RunCli(CaseArguments("words: 73 nines"));
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, CaseOutput("words: 73 nines"));
-}
-
-TEST(CliOutput, DivisionByZeroIsAResultNotAnError) {
-    const CliResult run = RunCli(CaseArguments("quotient: 5 / 0"));
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, CaseOutput("quotient: 5 / 0"));
-}
-
-TEST(CliOutput, JsonGivesTheWindowTexts) {
+TEST(CliInvocation, JsonGivesTheWindowTexts) {
     const CliResult run = RunCli({"--json", "--group", "-1000", "/", "8"});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    const Json answer = Json::parse(run.out);
-    EXPECT_EQ(answer, Json({{"tfInput1", "-1.000"},
-                            {"tfInput2", "8"},
-                            {"tfSolution", "-125,"},
-                            {"tfRest", ""},
-                            {"tfSolutionWords", "minus  einhundertfünfundzwanzig"},
-                            {"lbLength1", " 6"},
-                            {"lbLength2", " 1"},
-                            {"lbLengthSolution", " 5"},
-                            {"lbLengthRest", " 0"}}));
+    EXPECT_EQ(run.exitStatus, kOk) << run.err;
+    EXPECT_EQ(Json::parse(run.out), cases::WindowCaseNamed("quotient: -1000 / 8 grouped").expected);
 }
 
 TEST(CliNumberFiles, NumbersFromFilesWhichStayUntouched) {
@@ -147,30 +132,16 @@ TEST(CliNumberFiles, FilesThatHoldNoNumberText) {
     ExpectUsageError(RunCli({"@" + (directory / "umlauts.txt").string(), "+", "1"}));
 }
 
-TEST(CliRefusedInput, MessageOnStandardErrorAndStatusTwo) {
-    const CliResult run = RunCli(CaseArguments("refused: letter in number 1"));
-    EXPECT_EQ(run.exitStatus, kRefused);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, CaseText("refused: letter in number 1", "tfSolutionWords") + "\n");
-
-    std::vector<std::string> arguments = CaseArguments("refused: two commas in number 2");
-    arguments.insert(arguments.begin(), "--json");
-    const CliResult commas = RunCli(arguments);
-    EXPECT_EQ(commas.exitStatus, kRefused);
-    EXPECT_EQ(commas.out, "");
-    EXPECT_EQ(commas.err, CaseText("refused: two commas in number 2", "tfSolutionWords") + "\n");
-}
-
-TEST(CliBadInvocation, UnknownOperation) {
-    ExpectUsageError(RunCli({"1", "x", "2"}));
-}
-
-TEST(CliBadInvocation, WrongNumberOfArguments) {
-    ExpectUsageError(RunCli({}));
-    ExpectUsageError(RunCli({"1", "+"}));
-    ExpectUsageError(RunCli({"1", "+", "2", "3"}));
-    ExpectUsageError(RunCli({"--batch", "1", "+", "2"}));
-    ExpectUsageError(RunCli({"--unknown", "1", "+", "2"}));
+TEST(CliBadInvocation, UsageStatusAndOneLine) {
+    const std::vector<std::string> invocations[] = {
+        {},
+        {"1", "+"},
+        {"1", "+", "2", "3"},
+        {"1", "x", "2"},
+        {"--batch", "1", "+", "2"},
+        {"--unknown", "1", "+", "2"},
+    };
+    for (const auto& arguments : invocations) ExpectUsageError(RunCli(arguments));
 }
 
 TEST(CliBadInvocation, HelpListsTheExitStatuses) {
