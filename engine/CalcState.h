@@ -1,8 +1,7 @@
 #pragma once
 // The engine's working values for one calculation. Each procedure sets the fields it needs
-// before it reads them, so no run depends on what an earlier run left behind.
-// Lengths and positions are std::size_t: the engine has no 16-bit bounds.
-// Loop counters are local to each loop rather than shared fields.
+// before it reads them, so no run depends on what an earlier run left behind. Lengths and
+// positions are std::size_t, as long as the texts can be; each loop keeps its own counter.
 
 #include <cstddef>
 #include <string>

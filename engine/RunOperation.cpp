@@ -13,7 +13,7 @@ Outcome CalculationSteps::RunOperation() {
     s.minusSolution = 0;
     s.flipSign = 0;
 
-    // Four separate tests; exactly one option is selected.
+    // Each option is tested on its own; exactly one is selected.
     if (window_.opStdCalc[0].Value) {  // Addition
         if (s.minus1 == 0 && s.minus2 == 0) {
             AddDigits();  // a + b

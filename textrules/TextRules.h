@@ -1,7 +1,7 @@
 #pragma once
 // The text rules every digit loop relies on: a position past the end reads as the empty
 // text, which compares lower than any digit and has the digit value 0, as "-" does.
-// Positions are 1-based, as in the calculator's own descriptions of its algorithms.
+// Positions are 1-based, as the digit loops count them.
 
 #include <cstddef>
 #include <cstdint>

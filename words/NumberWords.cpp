@@ -1,8 +1,8 @@
 // The result in German words: the integer part in groups of three digits with their scale
 // words (long scale, up to undezilliarde), "minus " in front of a negative result and the
-// fraction digits one by one after " komma". The odd blanks of the words (a trailing blank
-// after a zero units group, two blanks after "minus" for a sign that fills a group of its own)
-// are part of what the calculator shows and are kept on purpose.
+// fraction digits one by one after " komma". The words carry the calculator's blanks as they
+// fall: a trailing blank after a zero units group, two blanks after "minus" for a sign that
+// fills a group of its own.
 
 #include "NumberWords.h"
 
