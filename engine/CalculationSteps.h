@@ -1,7 +1,7 @@
 #pragma once
-// The steps of a calculation run: every procedure from reading the two numbers to the words
+// A calculation run and its steps: every procedure from reading the two numbers to the words
 // of the result, on a CalcState and a MainWindowModel that the caller owns. The engine runs
-// them; tests run them on a state they can look into.
+// it; tests run it on a state they can look into and with thresholds of their choice.
 
 #include <cstddef>
 
@@ -31,6 +31,9 @@ class CalculationSteps {
     // and ends with a message.
     Outcome Calculate() noexcept;
 
+  private:
+    Outcome CalculateUnchecked();
+    Outcome BreakOff(Outcome outcome, const char* message) noexcept;
     Outcome RunOperation();
     void AddDigits();
     void SubtractDigits();
@@ -43,10 +46,6 @@ class CalculationSteps {
     void AddDivisor();
     void ShowSolution();
     void SolutionToWords();
-
-  private:
-    Outcome CalculateUnchecked();
-    Outcome BreakOff(Outcome outcome, const char* message) noexcept;
     void DivideFastPath();
 
     MainWindowModel& window_;
