@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the test suite, the same suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and a short run of each fuzz target. Installs missing Debian
+# Builds everything and runs every test: the test suite, the Debian package and its checks,
+# the Windows build under wine, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of each fuzz target. Installs missing Debian
 # packages first.
 #   QUORVEL_FUZZ_SECONDS   seconds per fuzz target (default 60; 0 skips fuzzing)
+#   QUORVEL_PACKAGE=0      skips the Debian package
+#   QUORVEL_WINDOWS=0      skips the Windows build and its tests under wine
 #   QUORVEL_SANITIZERS=0   skips the sanitizer build
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,6 +19,18 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUORVEL_BUILD_UI=ON -DQUORVEL_BUILD_TESTS=ON -DQUORVEL_BUILD_BENCH=ON -DQUORVEL_BUILD_FUZZ=OFF
 cmake --build build
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+if [[ "${QUORVEL_PACKAGE:-1}" != 0 ]]; then
+    scripts/test-package.sh build
+else
+    echo "== Package: SKIPPED (QUORVEL_PACKAGE=0)"
+fi
+
+if [[ "${QUORVEL_WINDOWS:-1}" != 0 ]]; then
+    scripts/test-windows.sh build
+else
+    echo "== Windows: SKIPPED (QUORVEL_WINDOWS=0)"
+fi
 
 if [[ "${QUORVEL_SANITIZERS:-1}" != 0 ]]; then
     echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"

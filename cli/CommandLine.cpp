@@ -8,6 +8,7 @@
 
 #include "ExitStatus.h"
 #include "NumberArgument.h"
+#include "QuorvelVersion.h"
 
 namespace quorvel::cli {
 namespace {
@@ -61,6 +62,8 @@ Finished Fail(std::ostream& err, const std::string& reason) {
 Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app(kDescription, "quorvel-cli");
     app.footer(kFooter);
+    app.set_version_flag("--version", std::string("quorvel-cli ") + version::kText,
+                         "print the version and exit");
 
     bool batch = false;
     bool json = false;
@@ -81,6 +84,9 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        return Finished{kExitOk};
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << '\n';
         return Finished{kExitOk};
     } catch (const CLI::ParseError& error) {
         return Fail(err, ExplainParseError(error));

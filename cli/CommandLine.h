@@ -18,8 +18,8 @@ struct Finished {
 };
 using Command = std::variant<SingleCalculation, BatchRun, Finished>;
 
-// Reads the arguments and any @FILE numbers. Help goes to `out`; a bad invocation writes one
-// line to `err` and gives Finished with the usage status.
+// Reads the arguments and any @FILE numbers. Help and version go to `out`; a bad invocation
+// writes one line to `err` and gives Finished with the usage status.
 Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace quorvel::cli

@@ -5,14 +5,18 @@
 #include <new>
 #include <utility>
 #include <variant>
-#if defined(__GLIBC__)
-#include <malloc.h>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
 #endif
 
 #include "BatchMode.h"
 #include "CalculationRunner.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
+#include "HeapSetup.h"
 
 namespace {
 
@@ -37,14 +41,14 @@ int RunSingle(SingleCalculation single) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-    // A calculation on long numbers frees and takes buffers of megabytes; keeping them in the
-    // heap instead of returning them to the system saves thousands of page faults.
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#if defined(_WIN32)
+    // The same bytes as on Linux: "\n" ends each line, and the window's texts keep their own
+    // "\r\n" instead of becoming "\r\r\n". Input lines may end in "\n" or "\r\n" alike.
+    for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
     try {
+        SetUpHeap(InputBytes(argc, argv));
         Command command = ParseCommandLine(argc, argv, std::cout, std::cerr);
         if (const auto* finished = std::get_if<Finished>(&command)) return finished->exitStatus;
         if (std::holds_alternative<BatchRun>(command)) return RunBatch(std::cin, std::cout);

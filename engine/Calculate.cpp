@@ -56,7 +56,10 @@ const char* CheckBounds(const MainWindowModel& window) {
 }
 
 void RemoveDots(std::string& number) {
-    std::erase(number, '.');
+    // Most numbers have no dots, and one quick search tells.
+    const std::size_t firstDot = number.find('.');
+    if (firstDot == std::string::npos) return;
+    number.erase(std::remove(number.begin() + firstDot, number.end(), '.'), number.end());
 }
 
 // Puts count zeros in front of the text in one step.

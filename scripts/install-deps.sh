@@ -6,22 +6,42 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build clang clang-format libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-svg-dev qt6-translations-l10n fonts-liberation librsvg2-bin qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     xvfb xauth
-    g++-mingw-w64-x86-64-posix
-    bc hyperfine time python3
+    bc hyperfine time python3 libgmp-dev
     "$@"
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# Used only by the package and Windows stages of test.sh, which say so and skip themselves
+# on a machine where these cannot be installed.
+stage_packages=(
+    help2man lintian desktop-file-utils appstream dpkg-dev
+    g++-mingw-w64-x86-64-posix googletest wine64 wine
+)
+
+missing_of() {
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    done
+}
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+updated=0
+apt_install() {
+    ((updated)) || "${sudo_cmd[@]}" apt-get update -qq
+    updated=1
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$@"
+}
+
+mapfile -t missing < <(missing_of "${packages[@]}")
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_install "${missing[@]}"
+fi
+mapfile -t missing < <(missing_of "${stage_packages[@]}")
+if ((${#missing[@]})); then
+    echo "Installing for the package and Windows stages: ${missing[*]}"
+    apt_install "${missing[@]}" || echo "Could not install ${missing[*]}; test.sh skips what needs them"
 fi

@@ -1,6 +1,7 @@
 #pragma once
 // Layout and fixed texts of the About window "frmAbout", in twips relative to its client area.
 
+#include <QSize>
 #include <array>
 
 #include "Twips.h"
@@ -19,6 +20,9 @@ inline constexpr std::array<TwipsRect, 7> kAboutControls{{
     {"cmdOK", 4245, 2505, 1260, 345},
     {"cmdSysInfo", 4260, 2955, 1245, 345},
 }};
+
+// The program's icon in picIcon, which takes the icon's size.
+inline constexpr QSize kIconSize{32, 32};
 
 // The etched line above the buttons: a white line 2 pixels wide under a grey one.
 struct TwipsLine {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "AboutLayout.h"
+#include "Fonts.h"
 #include "WidgetKinds.h"
 #include "platform/SysInfo.h"
 
@@ -24,7 +25,7 @@ AboutWindow::AboutWindow(platform::SystemAccess& system, QWidget* parent)
 
     auto* icon = new QLabel(this);
     Place(icon, PlaceOf(kAboutControls, "picIcon"));
-    icon->setPixmap(Picture("quorvel"));
+    icon->setPixmap(PictureFor(icon, "quorvel", kIconSize));
     icon->adjustSize();  // the picture box takes the size of its picture
 
     lblTitle_ = AddLabel("lblTitle", true);
@@ -61,8 +62,8 @@ void AboutWindow::SetCaptions(const AboutCaptions& captions) {
     setWindowTitle(QString::fromUtf8(captions.caption));
     lblTitle_->setText(ShownText(captions.lblTitle));
     lblVersion_->setText(ShownText(captions.lblVersion));
-    // The designed width is a little short for the version in today's fonts; the label
-    // widens to the right, where nothing else stands.
+    // A version text longer than the label's width widens it to the right, where nothing
+    // else stands.
     const int versionWidth = std::max(ToPixels(PlaceOf(kAboutControls, "lblVersion")).width(),
                                       lblVersion_->sizeHint().width());
     lblVersion_->resize(std::min(versionWidth, width() - lblVersion_->x()), lblVersion_->height());

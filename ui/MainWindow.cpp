@@ -10,13 +10,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <limits>
+#include <string_view>
 
 #include "AboutWindow.h"
 #include "Captions.h"
+#include "Fonts.h"
+#include "LengthTips.h"
 #include "Limits.h"
 #include "MainWindowLayout.h"
 #include "ModelBinding.h"
+#include "NumberField.h"
+#include "ScreenReader.h"
 #include "SplashWindow.h"
 #include "WidgetKinds.h"
 
@@ -27,24 +33,18 @@ const TwipsRect& PlaceOf(const char* name) {
     return PlaceOf(kMainWindowControls, name);
 }
 
-QLineEdit* AddTextBox(QWidget* client, const char* name, Qt::Alignment alignment = Qt::AlignRight) {
-    auto* box = new QLineEdit(client);
+template <typename Box>
+Box* AddTextBox(QWidget* client, const char* name, Qt::Alignment alignment = Qt::AlignRight) {
+    auto* box = new Box(client);
     Place(box, PlaceOf(name));
     box->setAlignment(alignment | Qt::AlignVCenter);
     return box;
 }
 
-// A number field takes kMaxFieldChars typed characters, well beyond Qt's default.
-QLineEdit* AddNumberField(QWidget* client, const char* name) {
-    QLineEdit* field = AddTextBox(client, name);
-    field->setMaxLength(static_cast<int>(kMaxFieldChars));
-    return field;
-}
-
-// Results and remainders are written by the program and may be longer than any input.
-QLineEdit* AddResultField(QWidget* client, const char* name) {
-    QLineEdit* field = AddTextBox(client, name);
-    field->setMaxLength(std::numeric_limits<int>::max());
+// Takes up to typingLimit typed characters; what the program writes is shown whole.
+NumberField* AddNumberField(QWidget* client, const char* name, std::size_t typingLimit) {
+    auto* field = AddTextBox<NumberField>(client, name);
+    field->setMaxLength(static_cast<qsizetype>(typingLimit));
     return field;
 }
 
@@ -58,7 +58,7 @@ QLabel* AddLabel(QWidget* client, const char* name, Qt::Alignment alignment = Qt
 
 QLabel* AddSignLabel(QWidget* client, const char* name, Qt::Alignment alignment) {
     QLabel* label = AddLabel(client, name, alignment);
-    label->setFont(DesignFont(kSignFontFamily, kSignFontPoints, true));
+    label->setFont(WindowFont(kSignFontPoints, true));
     return label;
 }
 
@@ -73,12 +73,21 @@ QPushButton* AddPictureButton(QWidget* client, const char* name, const char* pic
                               const char* toolTip) {
     auto* button = new QPushButton(client);
     Place(button, PlaceOf(name));
-    const QPixmap pixmap = Picture(picture);
-    button->setIcon(pixmap);
-    button->setIconSize(pixmap.size());
+    button->setIcon(Picture(picture));
+    button->setIconSize(kButtonPictureSize);
     button->setToolTip(QString::fromUtf8(toolTip));
     button->setAutoDefault(false);
     return button;
+}
+
+// A text box lies above every label that overlaps it, so it is drawn whole and takes every
+// click on it. Text boxes are the controls named "tf...".
+void RaiseTextBoxes(QWidget* client) {
+    for (const TwipsRect& place : kMainWindowControls) {
+        if (std::string_view(place.name).starts_with("tf")) {
+            client->findChild<QWidget*>(QString::fromLatin1(place.name))->raise();
+        }
+    }
 }
 
 // Shows the wait cursor while a calculation blocks the window.
@@ -100,7 +109,9 @@ MainWindow::MainWindow(platform::SystemAccess& system, QWidget* parent) : QMainW
     setCentralWidget(client);
     BuildMenu();
     BuildControls(client);
+    RaiseTextBoxes(client);
     ChainTabOrder(client);
+    NameControlsForScreenReaders(client);
 
     // The client area below the menu bar has the designed size and place.
     const QRect area = ToPixels(kMainWindowClient);
@@ -126,20 +137,25 @@ void MainWindow::BuildMenu() {
     QAction* info = help->addAction(QString::fromUtf8(frm_texts::kInfoEntry));
     info->setObjectName(QStringLiteral("Info"));
     connect(info, &QAction::triggered, this, &MainWindow::OnInfoClick);
+    // F1 opens the same window; as a shortcut of its own it adds nothing to the menu's text.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &MainWindow::OnInfoClick);
 }
 
 void MainWindow::BuildControls(QWidget* client) {
     widgets_.frm = this;
-    widgets_.tfInput1 = AddNumberField(client, "tfInput1");
-    widgets_.tfInput2 = AddNumberField(client, "tfInput2");
+    widgets_.tfInput1 = AddNumberField(client, "tfInput1", kMaxFieldChars);
+    widgets_.tfInput2 = AddNumberField(client, "tfInput2", kMaxFieldChars);
     QPushButton* calc = AddButton(client, "bsCalc", frm_texts::kCalc);
-    widgets_.tfSolution = AddResultField(client, "tfSolution");
+    // The result and the remainder take any length the user types or pastes.
+    const auto anyLength = static_cast<std::size_t>(std::numeric_limits<qsizetype>::max());
+    widgets_.tfSolution = AddNumberField(client, "tfSolution", anyLength);
 
     auto* options = new QButtonGroup(this);
     for (const OptionEntry& entry : kOptions) {
         auto* option = new QRadioButton(QString::fromUtf8(entry.caption), client);
         Place(option, PlaceOf(entry.name));
-        option->setStyle(ClassicIndicatorStyle());
+        option->setStyle(CompactIndicatorStyle());
         const int index = static_cast<int>(entry.operation);
         options->addButton(option, index);
         widgets_.opStdCalc[static_cast<std::size_t>(index)] = option;
@@ -147,7 +163,7 @@ void MainWindow::BuildControls(QWidget* client) {
 
     widgets_.lbStdCalcType = AddSignLabel(client, "lbStdCalcType", Qt::AlignRight);
     widgets_.lbStdCalcSolution = AddSignLabel(client, "lbStdCalcSolution", Qt::AlignRight);
-    widgets_.tfRest = AddResultField(client, "tfRest");
+    widgets_.tfRest = AddNumberField(client, "tfRest", anyLength);
     widgets_.lbRest = AddSignLabel(client, "lbRest", Qt::AlignLeft);
     QPushButton* reset = AddButton(client, "bsReset", frm_texts::kReset);
     widgets_.lbLength = AddLabel(client, "lbLength");
@@ -168,8 +184,9 @@ void MainWindow::BuildControls(QWidget* client) {
 
     widgets_.chkTausender = new QCheckBox(QString::fromUtf8(frm_texts::kTausender), client);
     Place(widgets_.chkTausender, PlaceOf("chkTausender"));
-    widgets_.chkTausender->setStyle(ClassicIndicatorStyle());
-    widgets_.tfNachkommaStellen = AddTextBox(client, "tfNachkommaStellen", Qt::AlignLeft);
+    widgets_.chkTausender->setStyle(CompactIndicatorStyle());
+    widgets_.tfNachkommaStellen =
+        AddTextBox<QLineEdit>(client, "tfNachkommaStellen", Qt::AlignLeft);
     widgets_.lbNachkommaStellen = AddLabel(client, "lbNachkommaStellen");
 
     auto copyButton = [client](const char* name) {
@@ -189,8 +206,8 @@ void MainWindow::BuildControls(QWidget* client) {
     connect(calc, &QPushButton::clicked, this, &MainWindow::OnCalcClick);
     connect(reset, &QPushButton::clicked, this, &MainWindow::OnResetClick);
     // returnPressed comes for the main Enter key and the keypad's Enter alike.
-    connect(widgets_.tfInput1, &QLineEdit::returnPressed, this, &MainWindow::OnInput1Enter);
-    connect(widgets_.tfInput2, &QLineEdit::returnPressed, this, &MainWindow::OnInput2Enter);
+    connect(widgets_.tfInput1, &NumberField::returnPressed, this, &MainWindow::OnInput1Enter);
+    connect(widgets_.tfInput2, &NumberField::returnPressed, this, &MainWindow::OnInput2Enter);
 }
 
 void MainWindow::ConnectCopy(QPushButton* button, TextBoxModel MainWindowModel::*source) {
@@ -218,6 +235,8 @@ void MainWindow::WithModel(Change change) {
     binding_->ReadWidgets(model_);
     change();
     binding_->WriteWidgets(model_);
+    ShowLengthTips(
+        {widgets_.lbLength1, widgets_.lbLength2, widgets_.lbLengthSolution, widgets_.lbLengthRest});
 }
 
 void MainWindow::RunEngine(void (Engine::*procedure)()) {
@@ -250,6 +269,9 @@ void MainWindow::OnOptionClick() {
 void MainWindow::OnCalcClick() {
     BusyCursor busy;
     WithModel([&] { engine_.Calculate(); });
+    // The box itself tells a screen reader only that its old text went. The words or the
+    // message of every calculation are read out, also when they equal the last ones.
+    AnnounceText(widgets_.tfSolutionWords, widgets_.tfSolutionWords->toPlainText());
 }
 
 void MainWindow::OnInput1Enter() {

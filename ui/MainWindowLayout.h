@@ -2,6 +2,7 @@
 // Layout and fixed texts of the main window "frm". The controls stand in tab order; places
 // and sizes are in twips relative to the client area (below the menu bar).
 
+#include <QSize>
 #include <array>
 
 #include "MainWindowModel.h"
@@ -27,10 +28,11 @@ inline constexpr std::array<TwipsRect, 28> kMainWindowControls{{
     {"lbRest", 120, 2880, 615, 375},
     {"bsReset", 10200, 3360, 735, 375},
     {"lbLength", 11040, 1560, 495, 255},
-    {"lbLength1", 11040, 1800, 495, 255},
-    {"lbLength2", 11040, 2160, 495, 255},
-    {"lbLengthSolution", 11040, 2640, 495, 255},
-    {"lbLengthRest", 11040, 3000, 495, 255},
+    // The lengths reach to the copy buttons, so that the longest ones show whole.
+    {"lbLength1", 11040, 1800, 585, 255},
+    {"lbLength2", 11040, 2160, 585, 255},
+    {"lbLengthSolution", 11040, 2640, 585, 255},
+    {"lbLengthRest", 11040, 3000, 585, 255},
     {"tfSolutionWords", 0, 5640, 12495, 2415},
     {"chkTausender", 1560, 3480, 1935, 195},
     {"tfNachkommaStellen", 4320, 4200, 495, 285},
@@ -67,8 +69,10 @@ inline constexpr const char* kHelpMenu = "Hilfe";
 inline constexpr const char* kInfoEntry = "Info";
 }  // namespace frm_texts
 
-// Fonts of the labels that do not use the window's font.
-inline constexpr const char* kSignFontFamily = "MS Sans Serif";
+// The bold size of the labels "+", "=" and "Rest"; the other controls use the window's font.
 inline constexpr double kSignFontPoints = 12;
+
+// The size the copy and paste pictures are drawn for.
+inline constexpr QSize kButtonPictureSize{10, 11};
 
 }  // namespace quorvel::ui

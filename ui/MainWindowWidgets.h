@@ -12,12 +12,14 @@ class QRadioButton;
 
 namespace quorvel::ui {
 
+class NumberField;
+
 struct MainWindowWidgets {
     QMainWindow* frm = nullptr;
-    QLineEdit* tfInput1 = nullptr;
-    QLineEdit* tfInput2 = nullptr;
-    QLineEdit* tfSolution = nullptr;
-    QLineEdit* tfRest = nullptr;
+    NumberField* tfInput1 = nullptr;
+    NumberField* tfInput2 = nullptr;
+    NumberField* tfSolution = nullptr;
+    NumberField* tfRest = nullptr;
     QPlainTextEdit* tfSolutionWords = nullptr;
     QLineEdit* tfNachkommaStellen = nullptr;
     QCheckBox* chkTausender = nullptr;

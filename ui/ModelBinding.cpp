@@ -6,119 +6,131 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <algorithm>
 #include <cassert>
-#include <limits>
+#include <string>
 
+#include "NumberField.h"
 #include "WidgetKinds.h"
 
 namespace quorvel::ui {
 namespace {
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+void ShowVisibility(QWidget* widget, bool visible) {
+    if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
+}
+
+// A number field holds UTF-8 as the model does: the text is copied when it changed, never
+// converted.
+BoundControl Bind(NumberField* field, TextBoxModel MainWindowModel::*box) {
+    return {[field, box](MainWindowModel& model) {
+                std::string& text = (model.*box).Text;
+                if (text != field->utf8()) text = field->utf8();
+            },
+            [field, box](const MainWindowModel& model) {
+                const TextBoxModel& now = model.*box;
+                if (now.Text != field->utf8()) field->setUtf8(now.Text);
+                ShowVisibility(field, now.Visible);
+            }};
+}
+
+BoundControl Bind(QLineEdit* edit, TextBoxModel MainWindowModel::*box) {
+    return {[edit, box](MainWindowModel& model) { (model.*box).Text = edit->text().toStdString(); },
+            [edit, box](const MainWindowModel& model) {
+                const TextBoxModel& now = model.*box;
+                const QString text = QString::fromStdString(now.Text);
+                if (edit->text() != text) edit->setText(text);
+                ShowVisibility(edit, now.Visible);
+            }};
+}
+
+// The words box is read-only for the user, so what it shows is what was last written; that
+// is remembered rather than read back from the box.
+BoundControl Bind(QPlainTextEdit* box, TextBoxModel MainWindowModel::*field) {
+    return {nullptr, [box, field, shown = std::string(),
+                      written = false](const MainWindowModel& model) mutable {
+                const TextBoxModel& now = model.*field;
+                if (!written || now.Text != shown) {
+                    box->setPlainText(ShownText(now.Text));
+                    shown = now.Text;
+                    written = true;
+                }
+                ShowVisibility(box, now.Visible);
+            }};
+}
+
+BoundControl Bind(QLabel* label, LabelModel MainWindowModel::*field) {
+    return {nullptr, [label, field](const MainWindowModel& model) {
+                const LabelModel& now = model.*field;
+                const QString caption = ShownText(now.Caption);
+                if (label->text() != caption) label->setText(caption);
+                ShowVisibility(label, now.Visible);
+            }};
+}
+
+BoundControl Bind(QCheckBox* box, CheckBoxModel MainWindowModel::*field) {
+    return {
+        [box, field](MainWindowModel& model) { (model.*field).Value = box->isChecked() ? 1 : 0; },
+        [box, field](const MainWindowModel& model) {
+            const bool checked = (model.*field).Value == 1;
+            if (box->isChecked() != checked) box->setChecked(checked);
+        }};
+}
+
+// Checking one button of the exclusive group clears the others.
+BoundControl Bind(QRadioButton* option, std::size_t index) {
+    return {[option, index](MainWindowModel& model) {
+                model.opStdCalc[index].Value = option->isChecked();
+            },
+            [option, index](const MainWindowModel& model) {
+                if (model.opStdCalc[index].Value && !option->isChecked()) option->setChecked(true);
+            }};
+}
+
+BoundControl Bind(QMainWindow* window, FormModel MainWindowModel::*field) {
+    return {nullptr, [window, field](const MainWindowModel& model) {
+                const QString title = QString::fromStdString((model.*field).Caption);
+                if (window->windowTitle() != title) window->setWindowTitle(title);
+            }};
 }
 
 }  // namespace
 
-ModelBinding::ModelBinding(const MainWindowWidgets& widgets) : widgets_(widgets) {
-    assert(widgets.frm && widgets.tfInput1 && widgets.tfSolutionWords && widgets.opStdCalc[3]);
+ModelBinding::ModelBinding(const MainWindowWidgets& w) {
+    assert(w.frm && w.tfInput1 && w.tfSolutionWords && w.opStdCalc[3]);
+    using M = MainWindowModel;
+    bindings_ = {
+        Bind(w.tfInput1, &M::tfInput1),
+        Bind(w.tfInput2, &M::tfInput2),
+        Bind(w.tfSolution, &M::tfSolution),
+        Bind(w.tfRest, &M::tfRest),
+        Bind(w.tfSolutionWords, &M::tfSolutionWords),
+        Bind(w.tfNachkommaStellen, &M::tfNachkommaStellen),
+        Bind(w.chkTausender, &M::chkTausender),
+        Bind(w.opStdCalc[0], 0),
+        Bind(w.opStdCalc[1], 1),
+        Bind(w.opStdCalc[2], 2),
+        Bind(w.opStdCalc[3], 3),
+        Bind(w.lbStdCalcType, &M::lbStdCalcType),
+        Bind(w.lbStdCalcSolution, &M::lbStdCalcSolution),
+        Bind(w.lbRest, &M::lbRest),
+        Bind(w.lbLength, &M::lbLength),
+        Bind(w.lbLength1, &M::lbLength1),
+        Bind(w.lbLength2, &M::lbLength2),
+        Bind(w.lbLengthSolution, &M::lbLengthSolution),
+        Bind(w.lbLengthRest, &M::lbLengthRest),
+        Bind(w.lbNachkommaStellen, &M::lbNachkommaStellen),
+        Bind(w.frm, &M::frm),
+    };
 }
 
-void ModelBinding::ReadLine(const QLineEdit* edit, QString& shownQt, std::string& shownText) {
-    const QString now = edit->text();
-    if (now == shownQt) return;
-    shownQt = now;
-    shownText = now.toStdString();
-}
-
-void ModelBinding::WriteLine(QLineEdit* edit, QString& shownQt, std::string& shownText,
-                             const std::string& text) const {
-    if (everWritten_ && text == shownText) return;
-    shownText = text;
-    shownQt = FromUtf8(text);
-    // The typing limit must not cut what the program writes, such as a long pasted result.
-    if (shownQt.size() > edit->maxLength()) {
-        edit->setMaxLength(
-            static_cast<int>(std::min<qsizetype>(shownQt.size(), std::numeric_limits<int>::max())));
+void ModelBinding::ReadWidgets(MainWindowModel& model) const {
+    for (const BoundControl& binding : bindings_) {
+        if (binding.read) binding.read(model);
     }
-    edit->setText(shownQt);
-}
-
-void ModelBinding::ReadWidgets(MainWindowModel& model) {
-    ReadLine(widgets_.tfInput1, input1Qt_, shown_.tfInput1.Text);
-    ReadLine(widgets_.tfInput2, input2Qt_, shown_.tfInput2.Text);
-    ReadLine(widgets_.tfSolution, solutionQt_, shown_.tfSolution.Text);
-    ReadLine(widgets_.tfRest, restQt_, shown_.tfRest.Text);
-    ReadLine(widgets_.tfNachkommaStellen, nachkommaStellenQt_, shown_.tfNachkommaStellen.Text);
-    shown_.chkTausender.Value = widgets_.chkTausender->isChecked() ? 1 : 0;
-    for (std::size_t index = 0; index < shown_.opStdCalc.size(); ++index) {
-        shown_.opStdCalc[index].Value = widgets_.opStdCalc[index]->isChecked();
-    }
-    model = shown_;
 }
 
 void ModelBinding::WriteWidgets(const MainWindowModel& model) {
-    const bool all = !everWritten_;
-    auto visible = [all](QWidget* widget, bool now, bool& shown) {
-        if (all || now != shown) widget->setVisible(now);
-        shown = now;
-    };
-    auto label = [all, &visible](QLabel* widget, const LabelModel& now, LabelModel& shown) {
-        if (all || now.Caption != shown.Caption) widget->setText(ShownText(now.Caption));
-        shown.Caption = now.Caption;
-        visible(widget, now.Visible, shown.Visible);
-    };
-
-    WriteLine(widgets_.tfInput1, input1Qt_, shown_.tfInput1.Text, model.tfInput1.Text);
-    WriteLine(widgets_.tfInput2, input2Qt_, shown_.tfInput2.Text, model.tfInput2.Text);
-    WriteLine(widgets_.tfSolution, solutionQt_, shown_.tfSolution.Text, model.tfSolution.Text);
-    WriteLine(widgets_.tfRest, restQt_, shown_.tfRest.Text, model.tfRest.Text);
-    WriteLine(widgets_.tfNachkommaStellen, nachkommaStellenQt_, shown_.tfNachkommaStellen.Text,
-              model.tfNachkommaStellen.Text);
-
-    // The words box is read-only for the user, so the shadow is what it shows.
-    if (all || model.tfSolutionWords.Text != shown_.tfSolutionWords.Text) {
-        widgets_.tfSolutionWords->setPlainText(ShownText(model.tfSolutionWords.Text));
-        shown_.tfSolutionWords.Text = model.tfSolutionWords.Text;
-    }
-
-    if (all || model.chkTausender.Value != shown_.chkTausender.Value) {
-        widgets_.chkTausender->setChecked(model.chkTausender.Value == 1);
-        shown_.chkTausender = model.chkTausender;
-    }
-    for (std::size_t index = 0; index < model.opStdCalc.size(); ++index) {
-        // Checking one button of the exclusive group clears the others.
-        if (model.opStdCalc[index].Value && (all || !shown_.opStdCalc[index].Value)) {
-            widgets_.opStdCalc[index]->setChecked(true);
-        }
-    }
-    shown_.opStdCalc = model.opStdCalc;
-
-    label(widgets_.lbStdCalcType, model.lbStdCalcType, shown_.lbStdCalcType);
-    label(widgets_.lbStdCalcSolution, model.lbStdCalcSolution, shown_.lbStdCalcSolution);
-    label(widgets_.lbRest, model.lbRest, shown_.lbRest);
-    label(widgets_.lbLength, model.lbLength, shown_.lbLength);
-    label(widgets_.lbLength1, model.lbLength1, shown_.lbLength1);
-    label(widgets_.lbLength2, model.lbLength2, shown_.lbLength2);
-    label(widgets_.lbLengthSolution, model.lbLengthSolution, shown_.lbLengthSolution);
-    label(widgets_.lbLengthRest, model.lbLengthRest, shown_.lbLengthRest);
-    label(widgets_.lbNachkommaStellen, model.lbNachkommaStellen, shown_.lbNachkommaStellen);
-
-    visible(widgets_.tfInput1, model.tfInput1.Visible, shown_.tfInput1.Visible);
-    visible(widgets_.tfInput2, model.tfInput2.Visible, shown_.tfInput2.Visible);
-    visible(widgets_.tfSolution, model.tfSolution.Visible, shown_.tfSolution.Visible);
-    visible(widgets_.tfRest, model.tfRest.Visible, shown_.tfRest.Visible);
-    visible(widgets_.tfSolutionWords, model.tfSolutionWords.Visible,
-            shown_.tfSolutionWords.Visible);
-    visible(widgets_.tfNachkommaStellen, model.tfNachkommaStellen.Visible,
-            shown_.tfNachkommaStellen.Visible);
-
-    if (all || model.frm.Caption != shown_.frm.Caption) {
-        widgets_.frm->setWindowTitle(FromUtf8(model.frm.Caption));
-        shown_.frm.Caption = model.frm.Caption;
-    }
-    everWritten_ = true;
+    for (BoundControl& binding : bindings_) binding.write(model);
 }
 
 }  // namespace quorvel::ui

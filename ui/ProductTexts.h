@@ -1,15 +1,16 @@
 #pragma once
-// The product texts that SetCaptions writes into the three windows. Plain C++ (UTF-8), so
-// the Windows system layer can use the title without Qt.
+// The product texts that SetCaptions writes into the three windows, in UTF-8.
 
 #include <string>
+
+#include "QuorvelVersion.h"
 
 namespace quorvel::product {
 
 inline constexpr const char* kTitle = "Quorvel 2002";
 inline constexpr const char* kAuthorLine = "Velmorask 2002";
 inline constexpr const char* kCompany = "Ostrovane";
-inline constexpr const char* kVersion = "Version 0.07 alpha";
+inline const std::string kVersion = std::string("Version ") + version::kText;
 inline constexpr const char* kWebAddress = "https://quorvel.example";
 inline constexpr const char* kContactEmail = "kontakt@quorvel.example";
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "Fonts.h"
 #include "SplashLayout.h"
 #include "WidgetKinds.h"
 
@@ -35,19 +36,19 @@ SplashWindow::SplashWindow(QWidget* parent)
     frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame1_->installEventFilter(this);
 
-    lblCompanyProduct_ = AddLabel("lblCompanyProduct", DesignFont("Arial", 15.75, true));
-    lblProductName_ = AddLabel("lblProductName", DesignFont("Arial", 24, true));
-    lblVersion_ = AddLabel("lblVersion", DesignFont("Arial", 12, true));
+    lblCompanyProduct_ = AddLabel("lblCompanyProduct", ArialFont(15.75, true));
+    lblProductName_ = AddLabel("lblProductName", ArialFont(24, true));
+    lblVersion_ = AddLabel("lblVersion", ArialFont(12, true));
     lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     auto* logo = new QLabel(frame1_);
     Place(logo, PlaceOf(kSplashControls, "imgLogo"));
-    logo->setPixmap(Picture("quorvel"));
+    logo->setPixmap(PictureFor(logo, "quorvel", logo->size()));
     logo->setScaledContents(true);
 
-    QLabel* copyright = AddLabel("lblCopyright", DesignFont("Arial", 8.25));
+    QLabel* copyright = AddLabel("lblCopyright", ArialFont(8.25));
     copyright->setText(QString::fromUtf8(kSplashCopyrightHeading));
-    lblCompany_ = AddLabel("lblCompany", DesignFont("Arial", 8.25));
+    lblCompany_ = AddLabel("lblCompany", ArialFont(8.25));
     lbWeb_ = AddLabel("lbWeb", WindowFont());
 
     tmSplashtimer_ = new QTimer(this);

@@ -1,8 +1,9 @@
 #include "WidgetKinds.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
-#include <QStringList>
+#include <QSvgRenderer>
 
 // The resources live in a static library; the linker keeps them only when asked for.
 static void LoadPictureResources() {
@@ -18,22 +19,7 @@ void Place(QWidget* widget, const TwipsRect& place) {
 
 namespace {
 
-// Faces close in width to the designed ones, tried in order when a family is missing. The
-// windows' captions are laid out for the narrow designed faces, so a condensed face comes
-// before the wide default sans-serif face of many Linux systems.
-void InsertFontSubstitutes() {
-    const QStringList narrowSans{QStringLiteral("Microsoft Sans Serif"),
-                                 QStringLiteral("Liberation Sans"),
-                                 QStringLiteral("Arimo"),
-                                 QStringLiteral("Nimbus Sans"),
-                                 QStringLiteral("Nimbus Sans L"),
-                                 QStringLiteral("FreeSans"),
-                                 QStringLiteral("DejaVu Sans Condensed")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), narrowSans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), narrowSans.mid(1));
-}
-
-class ClassicIndicators final : public QProxyStyle {
+class CompactIndicators final : public QProxyStyle {
   public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
@@ -52,40 +38,41 @@ class ClassicIndicators final : public QProxyStyle {
     }
 };
 
+QString PicturePath(const char* name) {
+    static const bool loaded = (LoadPictureResources(), true);
+    (void)loaded;
+    return QStringLiteral(":/quorvel/%1.svg").arg(QString::fromLatin1(name));
+}
+
 }  // namespace
 
-QStyle* ClassicIndicatorStyle() {
+QStyle* CompactIndicatorStyle() {
     // Without a base style the proxy follows the application's style.
     static QStyle* const style = [] {
-        auto* proxy = new ClassicIndicators;
+        auto* proxy = new CompactIndicators;
         proxy->setParent(qApp);
         return proxy;
     }();
     return style;
 }
 
-QFont DesignFont(const char* family, double points, bool bold) {
-    static const bool substitutesInserted = (InsertFontSubstitutes(), true);
-    (void)substitutesInserted;
-    QFont font(QString::fromLatin1(family));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+QIcon Picture(const char* name) {
+    return QIcon(PicturePath(name));
 }
 
-QFont WindowFont() {
-    return DesignFont("MS Sans Serif", 8);
-}
-
-QPixmap Picture(const char* name) {
-    static const bool loaded = (LoadPictureResources(), true);
-    (void)loaded;
-    return QPixmap(QStringLiteral(":/quorvel/%1.png").arg(QString::fromLatin1(name)));
+QPixmap PictureFor(const QWidget* widget, const char* name, QSize size) {
+    const qreal scale = widget->devicePixelRatioF();
+    QPixmap pixmap(size * scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(PicturePath(name)).render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
 }
 
 QIcon ProgramIcon() {
-    return QIcon(Picture("quorvel"));
+    return Picture("quorvel");
 }
 
 QString ShownText(std::string_view utf8) {

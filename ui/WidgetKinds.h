@@ -1,10 +1,11 @@
 #pragma once
 // Small helpers shared by the three windows: placing a control from its twips entry, the
-// design fonts, and turning the engine's UTF-8 texts into what a widget shows.
+// option button style, the pictures, and turning the engine's UTF-8 texts into what a widget
+// shows.
 
-#include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -17,21 +18,19 @@ namespace quorvel::ui {
 // Gives widget the name and the geometry of its table entry.
 void Place(QWidget* widget, const TwipsRect& place);
 
-// A font by family name. Families missing on the machine ("MS Sans Serif", "Arial" on most
-// Linux desktops) fall back to a sans-serif face with the same size and weight.
-QFont DesignFont(const char* family, double points, bool bold = false);
+// Style for option buttons and check boxes: a 13-pixel indicator and a 2-pixel gap before the
+// caption, so that each caption fits the width its control has in the layout. Owned by the
+// application.
+QStyle* CompactIndicatorStyle();
 
-// The windows' default font.
-QFont WindowFont();
+// One of the pictures shipped as resources: "copy", "paste" or "quorvel" (the icon). They are
+// drawn as vectors, so they stay sharp at every screen scale.
+QIcon Picture(const char* name);
 
-// Style for option buttons and check boxes with the classic 13-pixel indicator and a narrow
-// gap before the caption, for which the layout's widths were drawn. Owned by the application.
-QStyle* ClassicIndicatorStyle();
+// The picture drawn at size (device-independent pixels) for the screen widget is shown on.
+QPixmap PictureFor(const QWidget* widget, const char* name, QSize size);
 
-// One of the pictures shipped as resources: "copy", "paste" or "quorvel" (the icon).
-QPixmap Picture(const char* name);
-
-// The program's icon, 32 x 32.
+// The program's icon.
 QIcon ProgramIcon();
 
 // UTF-8 text as a widget shows it; "\r\n" line ends become Qt's "\n".

@@ -10,7 +10,9 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TextRules.h"
@@ -71,7 +73,7 @@ constexpr std::array<const char*, 25> kScaleWords = {"",
                                                      " undezillion",
                                                      " undezilliarde"};
 
-constexpr std::array<const char*, 10> kFractionDigits = {
+constexpr std::array<std::string_view, 10> kFractionDigits = {
     " null", " eins", " zwei", " drei", " vier", " fünf", " sechs", " sieben", " acht", " neun"};
 
 // Plural ending of a scale word: "en" for the -illions, "n" for the -illiarden.
@@ -142,12 +144,38 @@ std::string IntegerWords(std::string_view zahl) {
     return worte;
 }
 
-// " komma" and one word per fraction digit.
-std::string FractionWords(std::string_view nachkomma) {
-    std::string gruppeWorte = " komma";
-    gruppeWorte.reserve(gruppeWorte.size() + nachkomma.size() * 8);
-    for (char c : nachkomma) gruppeWorte += kFractionDigits[DigitValue(c)];
-    return gruppeWorte;
+// Appends " komma" and one word per fraction digit. A fraction can have a million digits:
+// the words are measured first, then each is stored as one eight-byte block (no word is
+// longer) and the end moves on by its length.
+void AppendFractionWords(std::string& worte, std::string_view nachkomma) {
+    constexpr std::string_view kKomma = " komma";
+    constexpr std::size_t kBlock = 8;
+    struct Word {
+        char bytes[kBlock];
+        std::size_t size;
+    };
+    constexpr auto kWords = [] {
+        std::array<Word, 10> words{};
+        for (std::size_t d = 0; d < words.size(); ++d) {
+            words[d].size = kFractionDigits[d].copy(words[d].bytes, kBlock);
+        }
+        return words;
+    }();
+    static_assert(std::all_of(kFractionDigits.begin(), kFractionDigits.end(),
+                              [](std::string_view word) { return word.size() <= kBlock; }));
+
+    std::size_t size = kKomma.size();
+    for (char c : nachkomma) size += kWords[DigitValue(c)].size;
+    const std::size_t start = worte.size();
+    worte.resize(start + size + kBlock);  // room for the last block's unused bytes
+    char* out = worte.data() + start;
+    out = std::copy(kKomma.begin(), kKomma.end(), out);
+    for (char c : nachkomma) {
+        const Word& word = kWords[DigitValue(c)];
+        std::memcpy(out, word.bytes, kBlock);
+        out += word.size;
+    }
+    worte.resize(start + size);
 }
 
 }  // namespace
@@ -159,22 +187,29 @@ std::optional<std::string> SolutionToWords(std::string_view resultText) {
     // Nothing to read (empty, "DIVISION by ZERO"): the words box keeps its text.
     if (text.empty() || !IsDigit(text.back())) return std::nullopt;
 
-    // An integer part beyond the limit gets the message without copying a long text.
+    // An integer part beyond the limit gets the message as soon as its first characters show
+    // it, without reading a long text to its end.
+    std::size_t integerChars = 0;
+    for (char c : text) {
+        if (c == ',') break;
+        if (c != '.' && ++integerChars > kMaxIntegerChars) return std::string(kLimitMessage);
+    }
     const std::string_view integerPart = text.substr(0, std::min(text.find(','), text.size()));
-    const auto integerChars = static_cast<std::size_t>(
-        integerPart.size() - std::count(integerPart.begin(), integerPart.end(), '.'));
-    if (integerChars > kMaxIntegerChars) return std::string(kLimitMessage);
 
-    std::string zahl = WithoutDots(text);
-    std::string nachkomma;
-    std::size_t kommaPos = 0;  // 1-based, 0 when there is no comma
-    if (const std::size_t comma = zahl.find(','); comma != std::string::npos) {
-        kommaPos = comma + 1;
-        nachkomma = zahl.substr(kommaPos);
-        zahl.resize(kommaPos - 1);
+    // Dots count for nothing; the fraction, which may be long, is copied only if it has any.
+    std::string zahl = WithoutDots(integerPart);
+    const bool hasKomma = integerPart.size() < text.size();
+    std::string_view nachkomma;
+    std::string nachkommaWithoutDots;
+    if (hasKomma) {
+        nachkomma = text.substr(integerPart.size() + 1);
+        if (nachkomma.find('.') != std::string_view::npos) {
+            nachkommaWithoutDots = WithoutDots(nachkomma);
+            nachkomma = nachkommaWithoutDots;
+        }
     }
     // Trailing fraction zeros go, down to one digit.
-    while (nachkomma.size() > 1 && nachkomma.back() == '0') nachkomma.pop_back();
+    while (nachkomma.size() > 1 && nachkomma.back() == '0') nachkomma.remove_suffix(1);
 
     // The sign stays in zahl and counts as a character of its first group.
     const bool minusZahl = !zahl.empty() && zahl.front() == '-';
@@ -185,7 +220,7 @@ std::optional<std::string> SolutionToWords(std::string_view resultText) {
     std::string worte = IntegerWords(zahl);
     if (worte.empty()) worte = "null";
     if (minusZahl) worte.insert(0, "minus ");
-    if (kommaPos > 0) worte += FractionWords(nachkomma);
+    if (hasKomma) AppendFractionWords(worte, nachkomma);
     return worte;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace quorvel::kernels;
 
-LimbVector RandomLimbs(std::size_t n, unsigned seed) {
+LimbVector SeededLimbs(std::size_t n, unsigned seed) {
     std::mt19937_64 rng(seed);
     return quorvel::reference::RandomLimbs(rng, n);
 }
@@ -23,7 +23,7 @@ LimbVector RandomLimbs(std::size_t n, unsigned seed) {
 template <void (*Algorithm)(Limb*, const Limb*, std::size_t, const Limb*, std::size_t)>
 void BM_LimbsMultiply(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    const LimbVector a = RandomLimbs(n, 1), b = RandomLimbs(n, 2);
+    const LimbVector a = SeededLimbs(n, 1), b = SeededLimbs(n, 2);
     LimbVector r(2 * n);
     for (auto _ : state) {
         Algorithm(r.data(), a.data(), n, b.data(), n);
@@ -41,7 +41,7 @@ template <QuotientRemainder (*Algorithm)(LimbSpan, LimbSpan)>
 void BM_LimbsDivide(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));  // divisor limbs
     const auto m = static_cast<std::size_t>(state.range(1));  // quotient limbs
-    const LimbVector a = RandomLimbs(n + m, 1), b = RandomLimbs(n, 2);
+    const LimbVector a = SeededLimbs(n + m, 1), b = SeededLimbs(n, 2);
     for (auto _ : state) benchmark::DoNotOptimize(Algorithm(a, b));
 }
 

@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Whole-process timings of quorvel-cli side by side with bc and Python's decimal on long
 # numbers, all in one run on the same files, with each peer's ratio to quorvel-cli and the
-# peak memory of every process. Writes the Markdown table into README.md between
+# peak memory of every process; the long division also against a program on GMP, whose
+# quotient must agree with quorvel-cli's. Writes the Markdown table into README.md between
 # <!-- peers:begin --> and <!-- peers:end --> (or only prints it with --print).
 #
 # Usage: bench/peers/run-peers.sh [--print]
 # Environment:
 #   QUORVEL_CLI   the program to time (default: build/cli/quorvel-cli)
+#   QUORVEL_TEXT_ALONE, QUORVEL_GMP_DIVIDE   the peers built here (default: build/bench/peers/)
 #   DIGITS        operand length of the works (default: 1000000)
 #   PEER_TIMEOUT  seconds a single run may take before it counts as "> N s" (default: 30)
 #   RUN_BUDGET    seconds of repeated runs per cell; the median is shown (default: 5)
-# Needs: hyperfine, bc, python3, /usr/bin/time (Debian packages hyperfine, bc, python3, time).
+# Needs: hyperfine, bc, python3, /usr/bin/time (Debian packages hyperfine, bc, python3, time)
+# and GMP for the peer gmp_divide (libgmp-dev).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cli=${QUORVEL_CLI:-$root/build/cli/quorvel-cli}
 text_alone=${QUORVEL_TEXT_ALONE:-$root/build/bench/peers/text_alone}
+gmp_divide=${QUORVEL_GMP_DIVIDE:-$root/build/bench/peers/gmp_divide}
 digits=${DIGITS:-1000000}
 timeout_s=${PEER_TIMEOUT:-30}
 budget=${RUN_BUDGET:-5}
@@ -25,9 +29,10 @@ print_only=0
 for tool in hyperfine bc /usr/bin/time; do
     command -v "$tool" > /dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
-if [[ ! -x $cli || ! -x $text_alone ]]; then
-    echo "quorvel-cli or text_alone not found; build them with" >&2
-    echo "  cmake -S . -B build -G Ninja && cmake --build build --target quorvel-cli text_alone" >&2
+if [[ ! -x $cli || ! -x $text_alone || ! -x $gmp_divide ]]; then
+    echo "quorvel-cli, text_alone or gmp_divide not found; build them with" >&2
+    echo "  cmake -S . -B build -G Ninja -DQUORVEL_BUILD_BENCH=ON" >&2
+    echo "  cmake --build build --target quorvel-cli text_alone gmp_divide" >&2
     exit 1
 fi
 # The interpreter itself, not a wrapper script that would add its own start-up time.
@@ -111,6 +116,8 @@ declare -A title=(
     [div2]="division of twice the length, 100 decimals"
     [divlong]="division with as many decimals as digits"
 )
+# Other work on the machine stretches every time alike; the load shows how much there was.
+load=$(cut -d ' ' -f 1 /proc/loadavg)
 echo "measuring (each cell: one probe run, then up to $budget s of runs) ..." >&2
 measure start:quorvel "$cli" 1 + 1
 measure start:bc bc -q "$w/start.bc"
@@ -134,6 +141,14 @@ measure div2:python "$python" "$peer_py" "@$w/a2.txt" / "@$w/b.txt" 100
 measure divlong:quorvel "$cli" --decimals "$short" "@$w/c.txt" / "@$w/d.txt"
 measure divlong:bc bc -q "$w/divlong.bc"
 measure divlong:python "$python" "$peer_py" "@$w/c.txt" / "@$w/d.txt" "$short"
+# The same quotient on GMP, compared digit for digit with quorvel-cli's result line first.
+"$cli" --decimals "$short" "@$w/c.txt" / "@$w/d.txt" > "$w/divlong.quorvel"
+"$gmp_divide" "$w/c.txt" "$w/d.txt" "$short" > "$w/quotient.gmp"
+if ! head -n 1 "$w/divlong.quorvel" | cmp -s - "$w/quotient.gmp"; then
+    echo "quorvel-cli and gmp_divide give different quotients" >&2
+    exit 1
+fi
+measure divlong:gmp "$gmp_divide" "$w/c.txt" "$w/d.txt" "$short"
 # The sizes the help texts announce, against process start-up.
 measure help-add:quorvel "$cli" "@$w/h1.txt" + "@$w/h2.txt"
 measure help-sub:quorvel "$cli" "@$w/h1.txt" - "@$w/h2.txt"
@@ -151,12 +166,13 @@ time_cell() {  # KEY
         echo "—"
     fi
 }
-ratio_cell() {  # PEER_KEY QUORVEL_KEY: how many times longer the peer takes
-    local peer=$1 ours=$2
+ratio_cell() {  # PEER_KEY QUORVEL_KEY [DECIMALS]: how many times longer the peer takes
+    local peer=$1 ours=$2 decimals=${3:-1}
     if [[ -z ${seconds[$ours]:-} ]]; then
         echo "—"
     elif [[ -n ${seconds[$peer]:-} ]]; then
-        awk -v p="${seconds[$peer]}" -v q="${seconds[$ours]}" 'BEGIN { printf "%.1f×", p / q }'
+        awk -v p="${seconds[$peer]}" -v q="${seconds[$ours]}" -v d="$decimals" \
+            'BEGIN { printf "%.*f×", d, p / q }'
     elif [[ ${note[$peer]:-} == ">"* ]]; then
         awk -v p="$timeout_s" -v q="${seconds[$ours]}" 'BEGIN { printf "> %.0f×", p / q }'
     else
@@ -182,11 +198,13 @@ declare -A sizes=(
 
 cpu=$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)
 bc_version=$(bc --version | head -n 1)
+gmp_version=$(dpkg-query -W -f='${Version}' libgmp-dev 2> /dev/null | sed 's/^[0-9]*://; s/[+-].*//')
 python_version=$("$python" -c 'import sys, decimal
 print(sys.version.split()[0], "with libmpdec", decimal.__libmpdec_version__)')
 make_table() {
     echo "Whole process, median of repeated runs (hyperfine), measured $(date +%Y-%m-%d) on"
-    echo "$cpu with $(nproc) cores; $bc_version; Python $python_version."
+    echo "$cpu with $(nproc) cores, load average $load at the start; $bc_version;"
+    echo "Python $python_version; GMP ${gmp_version:-?}."
     echo "A ratio is the peer's time divided by quorvel-cli's in this run; \"> $timeout_s s\" is a"
     echo "run stopped at the time limit. Peak memory is the largest resident set of the process."
     echo
@@ -219,6 +237,9 @@ make_table() {
         echo "| ${help_title[$key]} | $(time_cell "$key:quorvel") |" \
             "start-up $(time_cell start:quorvel) | $(ratio_cell "$key:quorvel" start:quorvel) |"
     done
+    echo "| ${title[divlong]}, ${sizes[divlong]} | $(time_cell divlong:quorvel) |" \
+        "a program on GMP $(time_cell divlong:gmp), peak $(memory_cell divlong:gmp) MiB |" \
+        "$(ratio_cell divlong:quorvel divlong:gmp 2) |"
     local cell
     for cell in "${!reason[@]}"; do
         echo

@@ -1,6 +1,7 @@
 // Division by a Newton reciprocal. The quotient is found in blocks of up to n limbs from the
-// top: each block is estimated from the reciprocal of the divisor's leading limbs (off by a
-// few units at most), then fixed exactly against the full divisor.
+// top: each block is estimated from the reciprocal of the divisor's leading limbs (off by less
+// than one unit of the limb below it), then fixed exactly against the full divisor. When only
+// the quotient is wanted, the last block's estimate is usually exact enough on its own.
 #include <algorithm>
 #include <cassert>
 
@@ -78,20 +79,31 @@ bool SmallDifference(Limb* x, std::size_t bound, const Limb* c, std::size_t nc, 
     return negative;
 }
 
+// A guard limb of the estimate this far from a limb boundary settles the quotient: the
+// estimate is then less than one guard unit from the true value, so it has the same integer
+// part, and the true value is no integer.
+constexpr Limb kGuardMargin = 8;
+
 // Divides the window w (n + k limbs, below v * kBase^k) by v into q[0..k), leaving the
-// remainder in w[0..n). V is the reciprocal of v's top vLen limbs, vLen >= min(n, k + 1).
-void DivideBlock(Limb* q, Limb* w, std::size_t k, const Limb* v, std::size_t n, const LimbVector& V,
-                 std::size_t vLen) {
-    assert(n >= 3);
-    // Estimate: q ~ (w >> (n-3)) * V >> (vLen+3), from the top k + 3 limbs of w.
+// remainder in w[0..n). V is the reciprocal of v * kBase^(vLen - n) cut to its top vLen
+// limbs, vLen >= k + 2.
+// With quotientOnly, a block whose estimate settles the quotient skips the remainder, leaves
+// w undefined and returns false (the remainder is then not zero); otherwise returns true.
+bool DivideBlock(Limb* q, Limb* w, std::size_t k, const Limb* v, std::size_t n, const LimbVector& V,
+                 std::size_t vLen, bool quotientOnly) {
+    assert(n >= 3 && vLen >= k + 2);
+    // Estimate: q ~ (w >> (n-3)) * V >> (vLen+3), from the top k + 3 limbs of w. With vLen
+    // >= k + 2 it is off from w / v by less than one unit of the limb below q, the guard limb.
     LimbVector estimate(k + 3 + V.size());
     Multiply(estimate.data(), w + n - 3, k + 3, V.data(), V.size());
     const Limb* qEstimate = estimate.data() + vLen + 3;
     const std::size_t qEstimateLen = estimate.size() - vLen - 3;
+    const Limb guard = estimate[vLen + 2];
     if (TrimmedSize(qEstimate, qEstimateLen) > k) {
         std::fill(q, q + k, kBase - 1);  // the true quotient is below kBase^k
     } else {
         std::copy(qEstimate, qEstimate + k, q);
+        if (quotientOnly && guard >= kGuardMargin && guard < kBase - kGuardMargin) return false;
     }
 
     // Exact correction: the estimate is a few units off, so w - q * v is below v in size.
@@ -119,6 +131,44 @@ void DivideBlock(Limb* q, Limb* w, std::size_t k, const Limb* v, std::size_t n, 
     }
     std::copy(x.begin(), x.begin() + n, w);
     std::fill(w + n, w + n + k, 0);
+    return true;
+}
+
+// Quotient limbs per block: a long quotient in blocks of at most n limbs, a middle one in two
+// halves (a reciprocal of half the length and two half-length estimates cost less than one
+// full-length reciprocal and estimate), a short one in one block.
+std::size_t BlockLength(std::size_t m, std::size_t n) {
+    if (m > n) {
+        const std::size_t blocks = (m + n - 1) / n;
+        return (m + blocks - 1) / blocks;
+    }
+    return 3 * m > n ? (m + 1) / 2 : m;
+}
+
+bool DivideByBlocks(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t n,
+                    bool quotientOnly) {
+    assert(n >= 3 && nu >= n && v[n - 1] >= kBase / 2);
+    assert(Compare(u + nu - n, n, v, n) < 0);
+    const std::size_t m = nu - n;
+    if (m == 0) return true;
+    const std::size_t blockLen = BlockLength(m, n);
+    // Two limbs more than a block, so an estimate is off by less than one unit of its guard
+    // limb; a divisor shorter than that is taken with zero limbs below it.
+    const std::size_t vLen = blockLen + 2;
+    LimbVector top(vLen, 0);
+    const std::size_t taken = std::min(n, vLen);
+    std::copy(v + (n - taken), v + n, top.end() - static_cast<std::ptrdiff_t>(taken));
+    const LimbVector V = Reciprocal(top.data(), vLen);
+    // The first block takes the odd part, so the others are full.
+    std::size_t pos = m;
+    std::size_t k = m % blockLen == 0 ? blockLen : m % blockLen;
+    bool remainderKept = true;
+    while (pos > 0) {
+        pos -= k;
+        remainderKept = DivideBlock(q + pos, u + pos, k, v, n, V, vLen, quotientOnly && pos == 0);
+        k = blockLen;
+    }
+    return remainderKept;
 }
 
 }  // namespace
@@ -165,21 +215,12 @@ LimbVector Reciprocal(const Limb* d, std::size_t n) {
 }
 
 void DivideNormalizedNewton(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t n) {
-    assert(n >= 3 && nu >= n && v[n - 1] >= kBase / 2);
-    assert(Compare(u + nu - n, n, v, n) < 0);
-    const std::size_t m = nu - n;
-    if (m == 0) return;
-    const std::size_t blockLen = std::min(m, n);
-    const std::size_t vLen = std::min(n, blockLen + 1);
-    const LimbVector V = Reciprocal(v + (n - vLen), vLen);
-    // The first block takes the odd part, so the others are full.
-    std::size_t pos = m;
-    std::size_t k = m % blockLen == 0 ? blockLen : m % blockLen;
-    while (pos > 0) {
-        pos -= k;
-        DivideBlock(q + pos, u + pos, k, v, n, V, vLen);
-        k = blockLen;
-    }
+    DivideByBlocks(q, u, nu, v, n, false);
+}
+
+bool DivideNormalizedNewtonQuotient(Limb* q, Limb* u, std::size_t nu, const Limb* v,
+                                    std::size_t n) {
+    return DivideByBlocks(q, u, nu, v, n, true);
 }
 
 }  // namespace quorvel::kernels

@@ -9,10 +9,11 @@ namespace {
 
 enum class DivideMethod { kBySize, kSchoolbook, kNewton };
 
-// With scaledRemainder the remainder is left multiplied by the normalizing factor, which is
-// enough to tell whether it is zero.
+// With onlyWhetherZero the caller reads of the remainder only whether it is empty: it may be
+// left multiplied by the normalizing factor, or be the stand-in {1} for a non-zero remainder
+// that the Newton division did not need to compute.
 QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method,
-                         bool scaledRemainder = false) {
+                         bool onlyWhetherZero = false) {
     const std::size_t na = TrimmedSize(a.data(), a.size());
     const std::size_t n = TrimmedSize(b.data(), b.size());
     assert(n > 0);
@@ -40,13 +41,21 @@ QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method,
     const bool newton = n >= 3 && (method == DivideMethod::kNewton ||
                                    (method == DivideMethod::kBySize && PrefersNewton(n, m)));
     result.quotient.resize(m);
-    if (newton)
+    if (newton && onlyWhetherZero) {
+        if (!DivideNormalizedNewtonQuotient(result.quotient.data(), u.data(), u.size(), v.data(),
+                                            n)) {
+            Trim(result.quotient);
+            result.remainder = {1};
+            return result;
+        }
+    } else if (newton) {
         DivideNormalizedNewton(result.quotient.data(), u.data(), u.size(), v.data(), n);
-    else
+    } else {
         DivideNormalizedSchoolbook(result.quotient.data(), u.data(), u.size(), v.data(), n);
+    }
     Trim(result.quotient);
     u.resize(n);
-    if (!scaledRemainder) {
+    if (!onlyWhetherZero) {
         [[maybe_unused]] Limb rem = DivideSmall(u.data(), u.data(), n, f);
         assert(rem == 0);
     }

@@ -42,6 +42,11 @@ QuotientRemainder DivideNewton(LimbSpan a, LimbSpan b);
 // They write the quotient to q[0..nu-n) and leave the remainder in u[0..n), zeros above.
 void DivideNormalizedSchoolbook(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t n);
 void DivideNormalizedNewton(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t n);
+// The same quotient for a caller that needs only it and whether the remainder is zero: when
+// the last block's estimate settles the quotient, the remainder is skipped and the call
+// returns false (the remainder is not zero; u is left undefined). Otherwise returns true with
+// the remainder in u as above.
+bool DivideNormalizedNewtonQuotient(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t n);
 
 // For a normalized d of n limbs: V with |V - kBase^(2n) / d| <= 3, as n + 1 limbs.
 LimbVector Reciprocal(const Limb* d, std::size_t n);

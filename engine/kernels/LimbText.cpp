@@ -70,7 +70,10 @@ LimbVector ToLimbs(std::string_view digits) {
     assert(std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }));
     digits.remove_prefix(LeadingZeroChars(digits));
     const std::size_t len = digits.size();
-    LimbVector limbs((len + kLimbDigits - 1) / kLimbDigits);
+    // Room for one limb more, where a sum puts its carry.
+    LimbVector limbs;
+    limbs.reserve((len + kLimbDigits - 1) / kLimbDigits + 1);
+    limbs.resize((len + kLimbDigits - 1) / kLimbDigits);
     const char* end = digits.data() + len;
     std::size_t k = 0;
     for (; (k + 1) * kLimbDigits <= len; ++k) {

@@ -3,6 +3,7 @@
 #include "NttTransforms.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 namespace quorvel::kernels::ntt {
@@ -28,12 +29,15 @@ Instructions Active() {
     return chosen ? *chosen : Detected();
 }
 
-// Fills table[m + j] = root(2m)^j for all m < length, where root(2m) = rootOf(2m).
+// Fills table[m + j] = root(2m)^j for all m < length, where root(2m) = rootOf(2m). A table
+// grown for a longer transform keeps its stages; only the new ones are computed.
 template <class Pr, class RootOf>
 void FillRoots(std::vector<Residue>& table, std::size_t length, RootOf rootOf) {
-    table.assign(std::max<std::size_t>(length, 2), 0);
+    const std::size_t filled = std::max<std::size_t>(table.size(), 2);
+    assert((filled & (filled - 1)) == 0 && (length & (length - 1)) == 0);
+    table.resize(std::max<std::size_t>(length, 2), 0);
     table[1] = Pr::ToMontgomery(1);
-    for (std::size_t m = 2; m < length; m *= 2) {
+    for (std::size_t m = filled; m < length; m *= 2) {
         // Even powers repeat the stage below; odd ones are the even one times the root.
         const Residue w = rootOf(2 * m);
         for (std::size_t i = 0; i < m / 2; ++i) {

@@ -137,5 +137,25 @@ TEST(KernelPaths, AgreeAcrossTheDefaultThresholds) {
     }
 }
 
+// Long enough for the block division by a reciprocal: a quotient in one block, in two halves
+// and in several blocks, and quotients that end exactly, or one unit away from it, where the
+// last block cannot be settled from its estimate alone.
+TEST(KernelPaths, LongDivisionsInBlocks) {
+    testing::NumberTyper typer(2002);
+    const std::string b = CarryHeavy(typer, 2000);
+    const std::string a = "7" + CarryHeavy(typer, 1999);
+    for (const char* limit : {"500", "2000", "3000"})
+        ExpectSamePaths({a, Operation::Division, b, limit});
+
+    testing::Calculator calc;
+    const std::string q = "3" + CarryHeavy(typer, 1199);
+    const std::string product = calc.Run({q, Operation::Multiplikation, b}).tfSolution.Text;
+    const std::string below = calc.Run({product, Operation::Subtraktion, "1"}).tfSolution.Text;
+    const std::string above = calc.Run({product, Operation::Addition, "1"}).tfSolution.Text;
+    for (const std::string& dividend : {product, below, above})
+        for (const char* limit : {"0", "3", "1200"})
+            ExpectSamePaths({dividend, Operation::Division, b, limit});
+}
+
 }  // namespace
 }  // namespace quorvel

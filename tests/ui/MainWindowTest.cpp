@@ -16,23 +16,28 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "AboutWindow.h"
 #include "ExpectedTexts.h"
 #include "Limits.h"
 #include "Messages.h"
+#include "NumberField.h"
 #include "SplashWindow.h"
 #include "WindowDriver.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::test::Shown;
+using quorvel::ui::NumberField;
 
 namespace {
 
 const char* const kDivisionControls[] = {"tfRest", "lbRest", "lbLengthRest", "tfNachkommaStellen",
                                          "lbNachkommaStellen"};
 
-void Type(QLineEdit* field, const QString& text) {
+// Works on the number fields and on the limit field alike.
+template <typename Field>
+void Type(Field* field, const QString& text) {
     field->clear();
     QTest::keyClicks(field, text);
 }
@@ -61,6 +66,8 @@ class MainWindowTest : public QObject {
     void unchangedFieldsAreNotRewritten();
     void numberFieldsTakeTheLongestNumbers();
     void closingMainWindowEndsProgram();
+    void f1OpensAbout();
+    void contextMenuSpeaksGerman();
 };
 
 void MainWindowTest::startState() {
@@ -79,12 +86,12 @@ void MainWindowTest::startState() {
         QVERIFY2(w.Get<QLabel>(name)->text().isEmpty(), name);
     }
     for (const char* name : {"tfInput1", "tfInput2", "tfSolution", "tfRest"}) {
-        QVERIFY2(w.Get<QLineEdit>(name)->text().isEmpty(), name);
+        QVERIFY2(w.Get<NumberField>(name)->text().isEmpty(), name);
     }
     QVERIFY(!w.Get<QCheckBox>("chkTausender")->isChecked());
     QCOMPARE(w.Get<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("100"));
     QVERIFY(w.Get<QRadioButton>("opStdCalc0")->isChecked());
-    QCOMPARE(w.frm->focusWidget(), w.Get<QLineEdit>("tfInput1"));
+    QCOMPARE(w.frm->focusWidget(), w.Get<NumberField>("tfInput1"));
     QVERIFY(w.Get<QPlainTextEdit>("tfSolutionWords")->isReadOnly());
 }
 
@@ -130,7 +137,8 @@ void MainWindowTest::layout_data() {
     QTest::newRow("lbStdCalcType") << QRect(32, 144, 17, 17);
     QTest::newRow("lbRest") << QRect(8, 192, 41, 25);
     QTest::newRow("lbLength") << QRect(736, 104, 33, 17);
-    QTest::newRow("lbLengthRest") << QRect(736, 200, 33, 17);
+    // The length column reaches to the copy buttons.
+    QTest::newRow("lbLengthRest") << QRect(736, 200, 39, 17);
     QTest::newRow("tfSolutionWords") << QRect(0, 376, 833, 161);
     QTest::newRow("chkTausender") << QRect(104, 232, 129, 13);
     QTest::newRow("tfNachkommaStellen") << QRect(288, 280, 33, 19);
@@ -223,16 +231,16 @@ void MainWindowTest::divisionThenSubtraktionHidesDivisionControls() {
 
 void MainWindowTest::operationSwitchKeepsFields() {
     LoadedWindow w;
-    Type(w.Get<QLineEdit>("tfInput1"), QStringLiteral("12,5"));
-    Type(w.Get<QLineEdit>("tfInput2"), QStringLiteral("-3"));
-    Type(w.Get<QLineEdit>("tfSolution"), QStringLiteral("9,5"));
+    Type(w.Get<NumberField>("tfInput1"), QStringLiteral("12,5"));
+    Type(w.Get<NumberField>("tfInput2"), QStringLiteral("-3"));
+    Type(w.Get<NumberField>("tfSolution"), QStringLiteral("9,5"));
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
-    Type(w.Get<QLineEdit>("tfRest"), QStringLiteral("1"));
+    Type(w.Get<NumberField>("tfRest"), QStringLiteral("1"));
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc2"), Qt::LeftButton);
-    QCOMPARE(w.Get<QLineEdit>("tfInput1")->text(), QStringLiteral("12,5"));
-    QCOMPARE(w.Get<QLineEdit>("tfInput2")->text(), QStringLiteral("-3"));
-    QCOMPARE(w.Get<QLineEdit>("tfSolution")->text(), QStringLiteral("9,5"));
-    QCOMPARE(w.Get<QLineEdit>("tfRest")->text(), QStringLiteral("1"));
+    QCOMPARE(w.Get<NumberField>("tfInput1")->text(), QStringLiteral("12,5"));
+    QCOMPARE(w.Get<NumberField>("tfInput2")->text(), QStringLiteral("-3"));
+    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("9,5"));
+    QCOMPARE(w.Get<NumberField>("tfRest")->text(), QStringLiteral("1"));
 }
 
 void MainWindowTest::resetEmptiesFieldsKeepsSettings() {
@@ -240,16 +248,16 @@ void MainWindowTest::resetEmptiesFieldsKeepsSettings() {
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QCheckBox>("chkTausender"), Qt::LeftButton);
     Type(w.Get<QLineEdit>("tfNachkommaStellen"), QStringLiteral("25"));
-    Type(w.Get<QLineEdit>("tfInput1"), QStringLiteral("1"));
-    Type(w.Get<QLineEdit>("tfInput2"), QStringLiteral("2"));
-    Type(w.Get<QLineEdit>("tfSolution"), QStringLiteral("3"));
-    Type(w.Get<QLineEdit>("tfRest"), QStringLiteral("4"));
+    Type(w.Get<NumberField>("tfInput1"), QStringLiteral("1"));
+    Type(w.Get<NumberField>("tfInput2"), QStringLiteral("2"));
+    Type(w.Get<NumberField>("tfSolution"), QStringLiteral("3"));
+    Type(w.Get<NumberField>("tfRest"), QStringLiteral("4"));
     QTest::mouseClick(w.Get<QPushButton>("btCopyInput2"), Qt::LeftButton);
 
     QTest::mouseClick(w.Get<QPushButton>("bsReset"), Qt::LeftButton);
 
     for (const char* name : {"tfInput1", "tfInput2", "tfSolution", "tfRest"}) {
-        QVERIFY2(w.Get<QLineEdit>(name)->text().isEmpty(), name);
+        QVERIFY2(w.Get<NumberField>(name)->text().isEmpty(), name);
     }
     QVERIFY(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText().isEmpty());
     for (const char* name : {"lbLength1", "lbLength2", "lbLengthSolution", "lbLengthRest"}) {
@@ -260,23 +268,23 @@ void MainWindowTest::resetEmptiesFieldsKeepsSettings() {
     QVERIFY(w.Get<QCheckBox>("chkTausender")->isChecked());
     QCOMPARE(w.Get<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("25"));
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
-    QCOMPARE(w.Get<QLineEdit>("tfInput1")->text(), QStringLiteral("2"));
+    QCOMPARE(w.Get<NumberField>("tfInput1")->text(), QStringLiteral("2"));
 
     // A later ShowLengths writes " 0" for an empty field, with its blank.
-    QTest::keyClick(w.Get<QLineEdit>("tfInput2"), Qt::Key_Return);
+    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
     QTest::mouseClick(w.Get<QPushButton>("bsReset"), Qt::LeftButton);
-    QTest::keyClick(w.Get<QLineEdit>("tfInput1"), Qt::Key_Return);
+    QTest::keyClick(w.Get<NumberField>("tfInput1"), Qt::Key_Return);
     QCOMPARE(w.Get<QLabel>("lbLength1")->text(), QStringLiteral(" 0"));
 }
 
 void MainWindowTest::pasteBeforeAnyCopyEmptiesTarget() {
     LoadedWindow w;
-    Type(w.Get<QLineEdit>("tfInput1"), QStringLiteral("123"));
-    Type(w.Get<QLineEdit>("tfInput2"), QStringLiteral("456"));
+    Type(w.Get<NumberField>("tfInput1"), QStringLiteral("123"));
+    Type(w.Get<NumberField>("tfInput2"), QStringLiteral("456"));
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
-    QVERIFY(w.Get<QLineEdit>("tfInput1")->text().isEmpty());
+    QVERIFY(w.Get<NumberField>("tfInput1")->text().isEmpty());
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput2"), Qt::LeftButton);
-    QVERIFY(w.Get<QLineEdit>("tfInput2")->text().isEmpty());
+    QVERIFY(w.Get<NumberField>("tfInput2")->text().isEmpty());
 }
 
 void MainWindowTest::copyAndPaste_data() {
@@ -314,25 +322,25 @@ void MainWindowTest::copyAndPaste() {
     LoadedWindow w;
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
     const QString copied = QStringLiteral("-1.234,5");
-    Type(w.Get<QLineEdit>(source.toLatin1().constData()), copied);
-    Type(w.Get<QLineEdit>(target.toLatin1().constData()), QStringLiteral("999"));
+    Type(w.Get<NumberField>(source.toLatin1().constData()), copied);
+    Type(w.Get<NumberField>(target.toLatin1().constData()), QStringLiteral("999"));
     QTest::mouseClick(w.Get<QPushButton>(copyButton.toLatin1().constData()), Qt::LeftButton);
     // The buffer holds the text of the moment of the copy.
-    Type(w.Get<QLineEdit>(source.toLatin1().constData()), QStringLiteral("7"));
+    Type(w.Get<NumberField>(source.toLatin1().constData()), QStringLiteral("7"));
     for (int paste = 0; paste < 2; ++paste) {
         QTest::mouseClick(w.Get<QPushButton>(pasteButton.toLatin1().constData()), Qt::LeftButton);
-        QCOMPARE(w.Get<QLineEdit>(target.toLatin1().constData())->text(), copied);
+        QCOMPARE(w.Get<NumberField>(target.toLatin1().constData())->text(), copied);
     }
 }
 
 void MainWindowTest::copyBufferIsNotTheClipboard() {
     LoadedWindow w;
     QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
-    Type(w.Get<QLineEdit>("tfInput1"), QStringLiteral("42"));
+    Type(w.Get<NumberField>("tfInput1"), QStringLiteral("42"));
     QTest::mouseClick(w.Get<QPushButton>("btCopyInput1"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("from elsewhere"));
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput2"), Qt::LeftButton);
-    QCOMPARE(w.Get<QLineEdit>("tfInput2")->text(), QStringLiteral("42"));
+    QCOMPARE(w.Get<NumberField>("tfInput2")->text(), QStringLiteral("42"));
 }
 
 void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus_data() {
@@ -346,7 +354,7 @@ void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     LoadedWindow w;
-    auto* input1 = w.Get<QLineEdit>("tfInput1");
+    auto* input1 = w.Get<NumberField>("tfInput1");
     input1->setFocus();
     QTest::keyClicks(input1, QStringLiteral("1.234"));
     QTest::keyClick(input1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -357,7 +365,7 @@ void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus() {
     QCOMPARE(w.frm->focusWidget(), w.Get<QWidget>("tfInput2"));
     // No calculation ran: the text is not normalised and there is no result.
     QCOMPARE(input1->text(), QStringLiteral("1.234"));
-    QVERIFY(w.Get<QLineEdit>("tfSolution")->text().isEmpty());
+    QVERIFY(w.Get<NumberField>("tfSolution")->text().isEmpty());
     QCOMPARE(w.Get<QPlainTextEdit>("tfSolutionWords")->toPlainText(),
              Shown(quorvel::messages::HelpAddSub()));
 }
@@ -365,7 +373,7 @@ void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus() {
 // Writing a field anew would move the user's cursor to the end and drop the undo history.
 void MainWindowTest::unchangedFieldsAreNotRewritten() {
     LoadedWindow w;
-    auto* input1 = w.Get<QLineEdit>("tfInput1");
+    auto* input1 = w.Get<NumberField>("tfInput1");
     QTest::keyClicks(input1, QStringLiteral("12345"));
     input1->setCursorPosition(2);
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc2"), Qt::LeftButton);
@@ -378,9 +386,9 @@ void MainWindowTest::unchangedFieldsAreNotRewritten() {
 void MainWindowTest::numberFieldsTakeTheLongestNumbers() {
     LoadedWindow w;
     const QString million(static_cast<qsizetype>(quorvel::kMaxFieldChars), QLatin1Char('7'));
-    auto* input1 = w.Get<QLineEdit>("tfInput1");
+    auto* input1 = w.Get<NumberField>("tfInput1");
     // The result field takes any length; pasting it into a number field keeps all of it.
-    w.Get<QLineEdit>("tfSolution")->setText(million);
+    w.Get<NumberField>("tfSolution")->setText(million);
     QTest::mouseClick(w.Get<QPushButton>("btCopySolution"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
     QCOMPARE(input1->text().size(), million.size());
@@ -392,10 +400,10 @@ void MainWindowTest::numberFieldsTakeTheLongestNumbers() {
     QCOMPARE(w.Get<QLabel>("lbLength1")->text(), QStringLiteral(" %1").arg(million.size()));
 
     // A longer text pasted by the program is shown whole, not cut at the typing limit.
-    w.Get<QLineEdit>("tfSolution")->setText(million + QStringLiteral("123"));
+    w.Get<NumberField>("tfSolution")->setText(million + QStringLiteral("123"));
     QTest::mouseClick(w.Get<QPushButton>("btCopySolution"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput2"), Qt::LeftButton);
-    QCOMPARE(w.Get<QLineEdit>("tfInput2")->text().size(), million.size() + 3);
+    QCOMPARE(w.Get<NumberField>("tfInput2")->text().size(), million.size() + 3);
 }
 
 void MainWindowTest::closingMainWindowEndsProgram() {
@@ -421,6 +429,30 @@ void MainWindowTest::closingMainWindowEndsProgram() {
     quorvel::test::ProcessDeletions();
     QVERIFY(splash.isNull());
     QVERIFY(!w.frm->about()->isVisible());
+}
+
+void MainWindowTest::f1OpensAbout() {
+    LoadedWindow w;
+    w.Activate();
+    QVERIFY(!w.frm->about()->isVisible());
+    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_F1);
+    QVERIFY(w.frm->about()->isVisible());
+    // The menu entry shows no more than its caption.
+    const QList<QAction*> entries = w.frm->menuBar()->actions()[0]->menu()->actions();
+    QVERIFY(entries[0]->shortcut().isEmpty());
+}
+
+// Qt's own menus and dialogs speak German whatever the desktop's language.
+void MainWindowTest::contextMenuSpeaksGerman() {
+    LoadedWindow w;
+    const std::unique_ptr<QMenu> menu(w.Get<NumberField>("tfInput1")->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) entries << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QCOMPARE(entries.first(), QString::fromUtf8("&Rückgängig"));
+    QCOMPARE(entries.last(), QString::fromUtf8("Alles auswählen"));
+    QVERIFY(!entries.contains(QStringLiteral("&Undo")));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for driving the real windows in tests.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QString>
@@ -10,6 +11,8 @@
 
 #include "FakeSystemAccess.h"
 #include "MainWindow.h"
+#include "ProgramSetup.h"
+#include "SplashWindow.h"
 
 namespace quorvel::test {
 
@@ -31,14 +34,25 @@ inline void ProcessDeletions() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A loaded main window (splash and About window included) on a fake system layer.
+// A loaded main window (splash and About window included) on a fake system layer, in an
+// application prepared as the program prepares it.
 struct LoadedWindow {
     FakeSystemAccess system;
     std::unique_ptr<ui::MainWindow> frm;
 
-    LoadedWindow() : frm(std::make_unique<ui::MainWindow>(system)) {
+    LoadedWindow() {
+        ui::PrepareApplication(*qApp);
+        frm = std::make_unique<ui::MainWindow>(system);
         frm->Load();
         if (!QTest::qWaitForWindowExposed(frm.get())) qFatal("main window not shown");
+    }
+
+    // Closes the splash and makes the main window the active one, as after the user's first
+    // key press; keyboard shortcuts and focus changes need an active window.
+    void Activate() const {
+        if (frm->splash() != nullptr) frm->splash()->close();
+        frm->activateWindow();
+        if (!QTest::qWaitForWindowActive(frm.get())) qFatal("main window not active");
     }
 
     // The main window's control of that name.

@@ -89,6 +89,8 @@ const WordsCase kFractions[] = {
     {"FiveTen", "5,10", "fünf komma eins"},
     {"FiveThousandths", "5,000", "fünf komma null"},
     {"EmptyIntegerPart", ",5", "null komma fünf"},
+    {"DotsInFractionCountForNothing", "1,2.50.0", "eins komma zwei fünf"},
+    {"SecondCommaReadsAsZero", "1,5,5", "eins komma fünf null fünf"},
 };
 INSTANTIATE_TEST_SUITE_P(Fractions, WordsTable, testing::ValuesIn(kFractions),
                          [](const auto& info) { return std::string(info.param.name); });

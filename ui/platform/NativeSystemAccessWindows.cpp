@@ -1,4 +1,6 @@
-#include "WindowsSystemAccess.h"
+// NativeSystemAccess on Windows: advapi32, CreateProcess and user32 only, no Qt.
+
+#include "NativeSystemAccess.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -7,8 +9,6 @@
 
 #include <cassert>
 #include <string>
-
-#include "ProductTexts.h"
 
 namespace quorvel::platform {
 namespace {
@@ -34,7 +34,7 @@ std::wstring Utf8ToWide(const std::string& text) {
 
 }  // namespace
 
-RegistryKey WindowsSystemAccess::OpenKey(std::uint32_t root, const std::string& keyName) {
+RegistryKey NativeSystemAccess::OpenKey(std::uint32_t root, const std::string& keyName) {
     HKEY key = nullptr;
     // Reading is all the lookup does, so it asks for no more than KEY_READ.
     if (RegOpenKeyExA(RootHandle(root), keyName.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
@@ -43,9 +43,9 @@ RegistryKey WindowsSystemAccess::OpenKey(std::uint32_t root, const std::string& 
     return reinterpret_cast<RegistryKey>(key);
 }
 
-bool WindowsSystemAccess::QueryValue(RegistryKey key, const std::string& valueName,
-                                     std::vector<unsigned char>& buffer, std::uint32_t& type,
-                                     std::size_t& size) {
+bool NativeSystemAccess::QueryValue(RegistryKey key, const std::string& valueName,
+                                    std::vector<unsigned char>& buffer, std::uint32_t& type,
+                                    std::size_t& size) {
     assert(key != kNoKey);
     DWORD valueType = 0;
     DWORD bytes = static_cast<DWORD>(buffer.size());
@@ -59,17 +59,17 @@ bool WindowsSystemAccess::QueryValue(RegistryKey key, const std::string& valueNa
     return true;
 }
 
-void WindowsSystemAccess::CloseKey(RegistryKey key) {
+void NativeSystemAccess::CloseKey(RegistryKey key) {
     assert(key != kNoKey);
     RegCloseKey(KeyHandle(key));
 }
 
-bool WindowsSystemAccess::FileExists(const std::string& path) {
+bool NativeSystemAccess::FileExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool WindowsSystemAccess::StartProgram(const std::string& path) {
+bool NativeSystemAccess::StartProgram(const std::string& path) {
     if (path.empty()) return false;
     // The program is named as the application itself, so no shell and no search path
     // interpret the text; the command line only repeats the quoted path as argv[0].
@@ -88,8 +88,8 @@ bool WindowsSystemAccess::StartProgram(const std::string& path) {
     return true;
 }
 
-void WindowsSystemAccess::ShowMessage(const std::string& text) {
-    MessageBoxW(GetActiveWindow(), Utf8ToWide(text).c_str(), Utf8ToWide(product::kTitle).c_str(),
+void NativeSystemAccess::ShowMessage(const std::string& text) {
+    MessageBoxW(GetActiveWindow(), Utf8ToWide(text).c_str(), Utf8ToWide(messageTitle_).c_str(),
                 MB_OK);
 }
 

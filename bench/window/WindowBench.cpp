@@ -1,0 +1,276 @@
+// The main window at a million digits, beside quorvel-cli doing the same work in the same run:
+// paste, Enter and "Calc!" in every operation until the result and the lengths show, copy of
+// the product, idle load with the caret in the product, and peak memory. Prints a Markdown
+// table. Runs on any Qt platform (offscreen, or xcb under Xvfb).
+//
+// Usage: window_bench [DIGITS]        (default 1,000,000 digits per number)
+// Environment: QUORVEL_CLI (default: the quorvel-cli of this build),
+//              IDLE_SECONDS (default 10), REPEATS (median of, default 3)
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "MainWindow.h"
+#include "NumberField.h"
+#include "SplashWindow.h"
+#include "platform/NativeSystemAccess.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+int Repeats() {
+    return std::max(
+        1, qEnvironmentVariableIsSet("REPEATS") ? qEnvironmentVariableIntValue("REPEATS") : 3);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Median time of step, each run followed by the repaint it causes.
+double TimeWindow(const std::function<void()>& prepare, const std::function<void()>& step) {
+    std::vector<double> times;
+    for (int run = 0; run < Repeats(); ++run) {
+        prepare();
+        QApplication::processEvents();
+        const Clock::time_point start = Clock::now();
+        step();
+        QApplication::processEvents();
+        times.push_back(MillisecondsSince(start));
+    }
+    return Median(times);
+}
+
+// Median whole-process time of quorvel-cli with these arguments, its output discarded.
+double TimeCli(const std::vector<std::string>& arguments) {
+    const char* fromEnvironment = std::getenv("QUORVEL_CLI");
+    const std::string cli = fromEnvironment ? fromEnvironment : QUORVEL_CLI_PATH;
+    std::vector<char*> argv{const_cast<char*>(cli.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<double> times;
+    for (int run = 0; run < Repeats(); ++run) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        const Clock::time_point start = Clock::now();
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            qFatal("quorvel-cli failed: %s", cli.c_str());
+        }
+        times.push_back(MillisecondsSince(start));
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    return Median(times);
+}
+
+QString Digits(int length, std::mt19937& random) {
+    QString text(length, QLatin1Char('0'));
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (QChar& c : text) c = QLatin1Char(static_cast<char>('0' + digit(random)));
+    text[0] = QLatin1Char('7');
+    return text;
+}
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::string CpuName() {
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    if (!info.open(QIODevice::ReadOnly)) return "unknown processor";
+    for (const QByteArray& line : info.readAll().split('\n')) {
+        if (line.startsWith("model name")) return line.mid(line.indexOf(':') + 2).toStdString();
+    }
+    return "unknown processor";
+}
+
+struct Row {
+    std::string work;
+    double windowMs;
+    double cliMs;  // 0 where quorvel-cli has nothing to compare
+    std::string goal;
+    std::string shown;  // what the window shows afterwards, to see that the work was done
+};
+
+void PrintTable(const std::vector<Row>& rows, double idlePercent, double idleSeconds, double peak,
+                int digits) {
+    std::printf("Window benchmark, %d digits per number, median of %d runs; Qt platform %s;\n",
+                digits, Repeats(), qPrintable(QGuiApplication::platformName()));
+    std::printf("%s, %d cores.\n\n", CpuName().c_str(), QThread::idealThreadCount());
+    std::printf(
+        "| work | window | quorvel-cli | window / quorvel-cli | goal | shown afterwards |\n"
+        "|---|---|---|---|---|---|\n");
+    for (const Row& row : rows) {
+        const std::string cli =
+            row.cliMs > 0 ? QString::asprintf("%.1f ms", row.cliMs).toStdString() : "";
+        const std::string ratio =
+            row.cliMs > 0 ? QString::asprintf("%.2f×", row.windowMs / row.cliMs).toStdString() : "";
+        std::printf("| %s | %.1f ms | %s | %s | %s | %s |\n", row.work.c_str(), row.windowMs,
+                    cli.c_str(), ratio.c_str(), row.goal.c_str(), row.shown.c_str());
+    }
+    std::printf("| idle, caret in the product, %.0f s | %.2f %% of one core | | | < 1 %% | |\n",
+                idleSeconds, idlePercent);
+    std::printf(
+        "| peak memory, both numbers and their product shown | %.1f MiB | | | < 100 MiB | |\n",
+        peak);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int digits = argc > 1 ? std::atoi(argv[1]) : 1'000'000;
+    const double idleSeconds = qEnvironmentVariableIsSet("IDLE_SECONDS")
+                                   ? qEnvironmentVariableIntValue("IDLE_SECONDS")
+                                   : 10;
+
+    QTemporaryDir work;
+    std::mt19937 random(2002);
+    const QString number1 = Digits(digits, random);
+    const QString number2 = Digits(digits, random);
+    const std::string file1 = "@" + work.filePath(QStringLiteral("a.txt")).toStdString();
+    const std::string file2 = "@" + work.filePath(QStringLiteral("b.txt")).toStdString();
+    for (const auto& [path, text] : {std::pair{file1, number1}, std::pair{file2, number2}}) {
+        QFile out(QString::fromStdString(path.substr(1)));
+        if (!out.open(QIODevice::WriteOnly)) qFatal("cannot write %s", path.c_str());
+        out.write(text.toLatin1());
+    }
+
+    quorvel::platform::NativeSystemAccess system("Quorvel 2002");
+    quorvel::ui::MainWindow frm(system);
+    frm.Load();
+    if (frm.splash()) frm.splash()->close();
+    if (!QTest::qWaitForWindowExposed(&frm)) qFatal("window not shown");
+    auto widget = [&frm](const char* name) {
+        auto* found = frm.findChild<QWidget*>(QString::fromLatin1(name));
+        if (found == nullptr) qFatal("no control %s", name);
+        return found;
+    };
+    auto click = [&](const char* name) {
+        QTest::mouseClick(static_cast<QAbstractButton*>(widget(name)), Qt::LeftButton);
+    };
+    auto key = [&](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(widget(name), key, modifiers);
+    };
+    auto selectAll = [&](const char* name) {
+        widget(name)->setFocus();
+        key(name, Qt::Key_A, Qt::ControlModifier);
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto paste = [&](const char* name, const QString& text) {
+        return TimeWindow([&] { clipboard->setText(text), selectAll(name); },
+                          [&] { key(name, Qt::Key_V, Qt::ControlModifier); });
+    };
+    // Every run must show its result anew: another option puts its help text into the words
+    // box first, and the result field is emptied as a user would empty it.
+    auto freshRun = [&](const char* option) {
+        click(option == std::string("opStdCalc0") ? "opStdCalc1" : "opStdCalc0");
+        click(option);
+        static_cast<quorvel::ui::NumberField*>(widget("tfSolution"))->clear();
+    };
+    auto calc = [&](const char* option, const char* limit) {
+        click(option);
+        if (limit != nullptr) {
+            auto* field = static_cast<QLineEdit*>(widget("tfNachkommaStellen"));
+            field->setText(QString::fromLatin1(limit));
+        }
+        return TimeWindow([&] { freshRun(option); }, [&] { click("bsCalc"); });
+    };
+    const std::string group = std::to_string(digits);
+    // The result's and the words' lengths, and the length labels of both numbers.
+    auto shown = [&] {
+        auto* result = static_cast<quorvel::ui::NumberField*>(widget("tfSolution"));
+        auto* words = static_cast<QPlainTextEdit*>(widget("tfSolutionWords"));
+        auto label = [&](const char* name) {
+            return static_cast<QLabel*>(widget(name))->text().trimmed().toStdString();
+        };
+        return "result " + std::to_string(result->length()) + " characters, words " +
+               std::to_string(words->document()->characterCount() - 1) + ", lengths " +
+               label("lbLength1") + ", " + label("lbLength2") + ", " + label("lbLengthSolution");
+    };
+
+    std::vector<Row> rows;
+    rows.push_back(
+        {"paste (Ctrl+V) of " + group + " digits", paste("tfInput1", number1), 0, "≤ 200 ms"});
+    paste("tfInput2", number2);
+    click("opStdCalc0");
+    rows.push_back({"Enter in number 2, Addition",
+                    TimeWindow(
+                        [&] {
+                            freshRun("opStdCalc0");
+                            widget("tfInput2")->setFocus();
+                        },
+                        [&] { key("tfInput2", Qt::Key_Return); }),
+                    TimeCli({file1, "+", file2}), "≤ 3×", shown()});
+    rows.push_back({"\"Calc!\", Subtraktion", calc("opStdCalc1", nullptr),
+                    TimeCli({file1, "-", file2}), "≤ 3×", shown()});
+    rows.push_back({"\"Calc!\", Multiplikation", calc("opStdCalc2", nullptr),
+                    TimeCli({file1, "*", file2}), "≤ 3×", shown()});
+    const double peak = PeakMiB();
+
+    const double copy = TimeWindow([&] { clipboard->clear(); },
+                                   [&] {
+                                       selectAll("tfSolution");
+                                       key("tfSolution", Qt::Key_C, Qt::ControlModifier);
+                                   });
+    const qsizetype copied = clipboard->text().size();
+    rows.push_back({"copy (Ctrl+A, Ctrl+C) of the " + std::to_string(copied) + "-character product",
+                    copy, 0, "≤ 200 ms", std::to_string(copied) + " characters on the clipboard"});
+
+    // Caret in the product, nothing selected, the window left alone.
+    widget("tfSolution")->setFocus();
+    key("tfSolution", Qt::Key_End);
+    QApplication::processEvents();
+    const double cpuBefore = CpuSeconds();
+    QTest::qWait(static_cast<int>(idleSeconds * 1000));
+    const double idlePercent = 100.0 * (CpuSeconds() - cpuBefore) / idleSeconds;
+
+    rows.push_back({"\"Calc!\", Division, limit 100", calc("opStdCalc3", "100"),
+                    TimeCli({"--decimals", "100", file1, "/", file2}), "≤ 3×", shown()});
+    rows.push_back({"\"Calc!\", Division, limit 1000000", calc("opStdCalc3", "1000000"),
+                    TimeCli({"--decimals", "1000000", file1, "/", file2}), "≤ 3×", shown()});
+
+    PrintTable(rows, idlePercent, idleSeconds, peak, digits);
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The text of a number field, held once as UTF-8, addressed by character positions (an "ä"
+// is one character). Numbers are plain ASCII, where a position is the byte offset itself;
+// only a text with other characters pays for walking to a position.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quorvel::ui {
+
+class FieldText {
+  public:
+    const std::string& utf8() const { return text_; }
+    std::size_t size() const { return characters_; }
+    bool empty() const { return text_.empty(); }
+
+    void Assign(std::string text);
+    // Replaces count characters from position on with insert (UTF-8).
+    void Replace(std::size_t position, std::size_t count, std::string_view insert);
+    // count characters from position on, as UTF-8.
+    std::string_view Slice(std::size_t position, std::size_t count) const;
+
+    // Byte offset of a character position (size() gives the end of the text).
+    std::size_t ByteOf(std::size_t position) const;
+    // The character at position, as a code point; position < size().
+    char32_t At(std::size_t position) const;
+    // The code point that starts at byte offset byte; moves byte past it.
+    char32_t Decode(std::size_t& byte) const;
+    // The code point that ends at byte offset byte; moves byte to its start.
+    char32_t DecodeBefore(std::size_t& byte) const;
+
+    // Word bounds around position, for double clicks and Ctrl+arrows: a word is a run of
+    // letters and digits, with "." and "," inside a number belonging to it.
+    std::size_t WordStart(std::size_t position) const;
+    std::size_t WordEnd(std::size_t position) const;
+    // Where Ctrl+Right and Ctrl+Left go: the start of the next word, the start of this one.
+    std::size_t NextWordStart(std::size_t position) const;
+    std::size_t PreviousWordStart(std::size_t position) const;
+
+  private:
+    enum class Kind { Word, Space, Other };
+    Kind KindAt(std::size_t byte) const;  // byte starts a character
+
+    std::string text_;
+    std::size_t characters_ = 0;
+    std::size_t multiByte_ = 0;  // characters of more than one byte; 0 for plain ASCII
+};
+
+// Number of characters of more than one byte in a UTF-8 text.
+std::size_t CountMultiByte(std::string_view utf8);
+
+// The first count characters of a UTF-8 text (all of it when it is shorter).
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count);
+
+}  // namespace quorvel::ui

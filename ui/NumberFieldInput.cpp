@@ -1,0 +1,399 @@
+// What a number field does with keys, the mouse, an input method and its context menu: the
+// bindings of a line edit.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyleHints>
+#include <algorithm>
+
+#include "NumberField.h"
+
+namespace quorvel::ui {
+namespace {
+
+// Key sequences a field takes for itself, before any shortcut of the window.
+constexpr QKeySequence::StandardKey kFieldKeys[] = {
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::Cut,
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::SelectAll,
+    QKeySequence::Delete,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteCompleteLine,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::MoveToStartOfDocument,
+    QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectStartOfDocument,
+    QKeySequence::SelectEndOfDocument,
+};
+
+// How many characters beyond the caret surround it for an input method.
+constexpr std::size_t kSurrounding = 256;
+
+// A menu entry's text with its shortcut, as a line edit's menu shows it.
+QString Entry(const char* text, QKeySequence::StandardKey key) {
+    QString entry = QCoreApplication::translate("QLineEdit", text);
+    if (key != QKeySequence::UnknownKey &&
+        !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) {
+        entry += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    }
+    return entry;
+}
+
+void SetThemeIcon(QAction* action, const char* name) {
+    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+    if (!icon.isNull()) action->setIcon(icon);
+}
+
+}  // namespace
+
+bool NumberField::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool fieldKey = std::any_of(std::begin(kFieldKeys), std::end(kFieldKeys),
+                                          [key](auto standard) { return key->matches(standard); });
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool plainKey = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+        if (fieldKey ||
+            (plainKey && (key->key() < Qt::Key_Escape || key->key() == Qt::Key_Home ||
+                          key->key() == Qt::Key_End || key->key() == Qt::Key_Left ||
+                          key->key() == Qt::Key_Right || key->key() == Qt::Key_Backspace ||
+                          key->key() == Qt::Key_Delete))) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void NumberField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit returnPressed();
+        event->ignore();  // the window's default button may want it too
+        return;
+    }
+    const std::size_t caret = caret_;
+    const std::size_t anchor = anchor_;
+    bool handled = HandleShortcut(event) || HandleEditingKey(event);
+    if (!handled && !readOnly_ && IsTypedText(event)) {
+        InsertUtf8(event->text().toStdString(), true);
+        handled = true;
+    }
+    if (!handled) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (caret != caret_ || anchor != anchor_) OfferSelection();
+    RestartBlinking();
+}
+
+bool NumberField::HandleShortcut(QKeyEvent* event) {
+    const bool editable = !readOnly_;
+    const bool selected = hasSelectedText();
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        redo();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::Paste)) {
+        // Ctrl+Shift+Insert takes the X11 selection.
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        PasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    } else if (event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
+        if (editable) {
+            anchor_ = text_.size();
+            copy();
+            DeleteSelection();
+        }
+    } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
+        if (editable) {
+            selectAll();
+            copy();
+            DeleteSelection();
+        }
+    } else if (event->matches(QKeySequence::MoveToStartOfLine) ||
+               event->matches(QKeySequence::MoveToStartOfBlock) ||
+               event->matches(QKeySequence::MoveToStartOfDocument)) {
+        home(false);
+    } else if (event->matches(QKeySequence::MoveToEndOfLine) ||
+               event->matches(QKeySequence::MoveToEndOfBlock) ||
+               event->matches(QKeySequence::MoveToEndOfDocument)) {
+        end(false);
+    } else if (event->matches(QKeySequence::SelectStartOfLine) ||
+               event->matches(QKeySequence::SelectStartOfBlock) ||
+               event->matches(QKeySequence::SelectStartOfDocument)) {
+        home(true);
+    } else if (event->matches(QKeySequence::SelectEndOfLine) ||
+               event->matches(QKeySequence::SelectEndOfBlock) ||
+               event->matches(QKeySequence::SelectEndOfDocument)) {
+        end(true);
+    } else if (event->matches(QKeySequence::MoveToNextChar)) {
+        // With a selection, the caret goes to its end and the selection is dropped.
+        MoveCaret(selected ? SelectionEnd() : std::min(caret_ + 1, text_.size()), false);
+    } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
+        MoveCaret(selected ? SelectionBegin() : caret_ - (caret_ > 0), false);
+    } else if (event->matches(QKeySequence::SelectNextChar)) {
+        MoveCaret(std::min(caret_ + 1, text_.size()), true);
+    } else if (event->matches(QKeySequence::SelectPreviousChar)) {
+        MoveCaret(caret_ - (caret_ > 0), true);
+    } else if (event->matches(QKeySequence::MoveToNextWord)) {
+        MoveCaret(text_.NextWordStart(caret_), false);
+    } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
+        MoveCaret(text_.PreviousWordStart(caret_), false);
+    } else if (event->matches(QKeySequence::SelectNextWord)) {
+        MoveCaret(text_.NextWordStart(caret_), true);
+    } else if (event->matches(QKeySequence::SelectPreviousWord)) {
+        MoveCaret(text_.PreviousWordStart(caret_), true);
+    } else if (event->matches(QKeySequence::Delete)) {
+        if (editable) {
+            if (!selected) anchor_ = std::min(caret_ + 1, text_.size());
+            DeleteSelection();
+        }
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        if (editable) {
+            if (!selected) anchor_ = text_.NextWordStart(caret_);
+            DeleteSelection();
+        }
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        if (editable) {
+            if (!selected) anchor_ = text_.PreviousWordStart(caret_);
+            DeleteSelection();
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool NumberField::HandleEditingKey(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Backspace) return false;
+    if (readOnly_) return true;
+    if (!hasSelectedText()) {
+        const bool word = event->modifiers() & Qt::ControlModifier;
+        anchor_ = word ? text_.PreviousWordStart(caret_) : caret_ - (caret_ > 0);
+    }
+    DeleteSelection();
+    return true;
+}
+
+// A key that types text: printable, and not held with Ctrl (AltGr, which is Ctrl+Alt on
+// Windows, still types).
+bool NumberField::IsTypedText(const QKeyEvent* event) const {
+    const QString text = event->text();
+    if (text.isEmpty()) return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    const QChar first = text.at(0);
+    return first.isPrint() || first.category() == QChar::Other_Format ||
+           first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+void NumberField::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QRect line = LineRect();
+    const bool thirdClick = sinceDoubleClick_.isValid() &&
+                            sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+                            (event->position().toPoint() - doubleClickPoint_).manhattanLength() <
+                                QApplication::startDragDistance();
+    sinceDoubleClick_.invalidate();
+    if (thirdClick) {
+        selectAll();
+    } else {
+        const std::size_t position =
+            view_.PositionAt(text_, event->position().x() - line.x(), line.width());
+        MoveCaret(position, event->modifiers() & Qt::ShiftModifier);
+        selecting_ = true;
+    }
+    RestartBlinking();
+}
+
+void NumberField::mouseMoveEvent(QMouseEvent* event) {
+    if (selecting_ && (event->buttons() & Qt::LeftButton)) DragTo(event->position().toPoint().x());
+}
+
+// Drags the selection's end to x; beyond an edge the view keeps scrolling while the button
+// is held, the faster the farther out the mouse is.
+void NumberField::DragTo(int x) {
+    const QRect line = LineRect();
+    dragX_ = x;
+    if (x < line.left() || x > line.right()) {
+        const int distance = x < line.left() ? line.left() - x : x - line.right();
+        const std::size_t step = 1 + static_cast<std::size_t>(distance) / 4;
+        MoveCaret(x < line.left() ? caret_ - std::min(step, caret_)
+                                  : std::min(caret_ + step, text_.size()),
+                  true);
+        if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(50, this);
+        return;
+    }
+    dragScrollTimer_.stop();
+    MoveCaret(view_.PositionAt(text_, x - line.x(), line.width()), true);
+}
+
+void NumberField::mouseReleaseEvent(QMouseEvent* event) {
+    dragScrollTimer_.stop();
+    if (event->button() == Qt::LeftButton) {
+        selecting_ = false;
+        OfferSelection();
+    } else if (event->button() == Qt::MiddleButton && !readOnly_ &&
+               QGuiApplication::clipboard()->supportsSelection() && rect().contains(event->pos())) {
+        // A middle click pastes the X11 selection where it was clicked.
+        const QRect line = LineRect();
+        MoveCaret(view_.PositionAt(text_, event->position().x() - line.x(), line.width()), false);
+        PasteFrom(QClipboard::Selection);
+    } else {
+        QWidget::mouseReleaseEvent(event);
+    }
+}
+
+void NumberField::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QRect line = LineRect();
+    const std::size_t position =
+        view_.PositionAt(text_, event->position().x() - line.x(), line.width());
+    anchor_ = text_.WordStart(position);
+    MoveCaret(text_.WordEnd(position), true);
+    selecting_ = false;
+    sinceDoubleClick_.start();
+    doubleClickPoint_ = event->position().toPoint();
+    OfferSelection();
+}
+
+QMenu* NumberField::createStandardContextMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    auto add = [this, menu](const char* text, QKeySequence::StandardKey key, const char* icon,
+                            bool enabled, void (NumberField::*slot)()) {
+        QAction* action = menu->addAction(Entry(text, key));
+        action->setEnabled(enabled);
+        SetThemeIcon(action, icon);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    const bool selected = hasSelectedText();
+    if (!readOnly_) {
+        add("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), &NumberField::undo);
+        add("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), &NumberField::redo);
+        menu->addSeparator();
+        add("Cu&t", QKeySequence::Cut, "edit-cut", selected, &NumberField::cut);
+    }
+    QAction* copyAction = menu->addAction(Entry("&Copy", QKeySequence::Copy));
+    copyAction->setEnabled(selected);
+    SetThemeIcon(copyAction, "edit-copy");
+    connect(copyAction, &QAction::triggered, this, &NumberField::copy);
+    if (!readOnly_) {
+        // Whether there is text to paste, without fetching it.
+        const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+        add("&Paste", QKeySequence::Paste, "edit-paste", clip != nullptr && clip->hasText(),
+            &NumberField::paste);
+        add("Delete", QKeySequence::UnknownKey, "edit-delete", selected,
+            &NumberField::DeleteSelection);
+    }
+    menu->addSeparator();
+    const bool allSelected = SelectionBegin() == 0 && SelectionEnd() == text_.size();
+    add("Select All", QKeySequence::SelectAll, "edit-select-all", !text_.empty() && !allSelected,
+        &NumberField::selectAll);
+    return menu;
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void NumberField::inputMethodEvent(QInputMethodEvent* event) {
+    if (readOnly_) {
+        event->ignore();
+        return;
+    }
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        if (event->replacementLength() > 0 || event->replacementStart() != 0) {
+            const qsizetype start = Count(caret_) + event->replacementStart();
+            anchor_ = Clamp(start);
+            caret_ = Clamp(start + event->replacementLength());
+        }
+        InsertUtf8(event->commitString().toStdString(), true);
+    }
+    preedit_ = event->preeditString();
+    update();
+    event->accept();
+}
+
+QVariant NumberField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // Only the text around the caret goes out: an input method needs no million digits.
+    const std::size_t from = caret_ - std::min(caret_, kSurrounding);
+    const std::size_t to = std::min(text_.size(), caret_ + kSurrounding);
+    auto local = [from, to](std::size_t position) {
+        return Count(std::clamp(position, from, to) - from);
+    };
+    switch (query) {
+        case Qt::ImCursorRectangle:
+            return cursorRect();
+        case Qt::ImFont:
+            return font();
+        case Qt::ImCursorPosition:
+            return local(caret_);
+        case Qt::ImAnchorPosition:
+            return local(anchor_);
+        case Qt::ImSurroundingText:
+            return QString::fromUtf8(text_.Slice(from, to - from));
+        case Qt::ImCurrentSelection: {
+            const std::size_t begin = std::clamp(SelectionBegin(), from, to);
+            const std::size_t end = std::clamp(SelectionEnd(), from, to);
+            return QString::fromUtf8(text_.Slice(begin, end - begin));
+        }
+        case Qt::ImTextBeforeCursor:
+            return QString::fromUtf8(text_.Slice(from, caret_ - from));
+        case Qt::ImTextAfterCursor:
+            return QString::fromUtf8(text_.Slice(caret_, to - caret_));
+        case Qt::ImAbsolutePosition:
+            return Count(caret_);
+        case Qt::ImMaximumTextLength:
+            return maxLength();
+        case Qt::ImReadOnly:
+            return readOnly_;
+        default:
+            return QWidget::inputMethodQuery(query);
+    }
+}
+
+}  // namespace quorvel::ui
