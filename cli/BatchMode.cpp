@@ -60,9 +60,9 @@ int RunBatch(std::istream& in, std::ostream& out) {
         if (const auto* error = std::get_if<std::string>(&parsed)) {
             out << ToJsonLine({{"line", lineNumber}, {"error", *error}}) << '\n';
         } else {
-            const CalculationOutcome outcome =
+            const CalculationResult result =
                 RunCalculation(std::get<CalculationRequest>(std::move(parsed)));
-            out << ToJsonLine(WindowTextsToJson(outcome.window)) << '\n';
+            out << ToJsonLine(WindowTextsToJson(result.window)) << '\n';
         }
         out.flush();
     }

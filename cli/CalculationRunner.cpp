@@ -3,14 +3,10 @@
 #include <cassert>
 #include <utility>
 
-#include "Engine.h"
-
 namespace quorvel::cli {
 
-CalculationOutcome RunCalculation(CalculationRequest request) {
+Outcome RunOnWindow(MainWindowModel& window, CalculationRequest request) {
     assert(request.chkTausender == 0 || request.chkTausender == 1);
-    CalculationOutcome outcome;
-    MainWindowModel& window = outcome.window;
     Engine engine(window);
     SelectOperation(window, request.operation);
     engine.ShowOperation();
@@ -18,13 +14,13 @@ CalculationOutcome RunCalculation(CalculationRequest request) {
     window.tfNachkommaStellen.Text = std::move(request.tfNachkommaStellen);
     window.tfInput1.Text = std::move(request.tfInput1);
     window.tfInput2.Text = std::move(request.tfInput2);
-    engine.Calculate();
-    // Every run that gets past the checks shows the lengths; a refused one leaves the
-    // labels as the fresh window has them, empty.
-    outcome.refused = window.lbLength1.Caption.empty();
-    // A finished run always leaves a result text, "DIVISION by ZERO" included.
-    outcome.failed = !outcome.refused && window.tfSolution.Text.empty();
-    return outcome;
+    return engine.Calculate();
+}
+
+CalculationResult RunCalculation(CalculationRequest request) {
+    CalculationResult result;
+    result.outcome = RunOnWindow(result.window, std::move(request));
+    return result;
 }
 
 std::optional<Operation> OperationFromSymbol(std::string_view symbol) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine.h"
 #include "MainWindowModel.h"
 
 namespace quorvel::cli {
@@ -20,13 +21,17 @@ struct CalculationRequest {
     std::string tfNachkommaStellen = MainWindowModel{}.tfNachkommaStellen.Text;
 };
 
-struct CalculationOutcome {
+struct CalculationResult {
     MainWindowModel window;  // every text as the window shows it after the run
-    bool refused = false;    // the numbers were refused; the message is in tfSolutionWords
-    bool failed = false;     // the run broke off (out of memory); the message is in the words
+    Outcome outcome = Outcome::Shown;
 };
 
-CalculationOutcome RunCalculation(CalculationRequest request);
+// The request on `window` as it stands: the operation chosen, the options set, the two
+// numbers typed, "Calc!".
+Outcome RunOnWindow(MainWindowModel& window, CalculationRequest request);
+
+// The request on a fresh window in its start state.
+CalculationResult RunCalculation(CalculationRequest request);
 
 // "+", "-", "*" or "/" to its operation; nullopt for anything else.
 std::optional<Operation> OperationFromSymbol(std::string_view symbol);

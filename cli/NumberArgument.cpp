@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "Limits.h"
-#include "TextRules.h"
 
 namespace quorvel::cli {
 namespace {
@@ -92,8 +91,7 @@ std::variant<NumberText, NumberError> ReadNumberArgument(const std::string& argu
         return NumberError{"cannot use " + shown + ": it holds binary data, not text"};
     if (!IsUtf8(text)) return NumberError{"cannot use " + shown + ": it is not UTF-8 text"};
     DropOneLineEnd(text);
-    if (text.size() > kMaxFieldChars && CountCharacters(text) > kMaxFieldChars)
-        return NumberError{tooLong};
+    if (LongerThanField(text)) return NumberError{tooLong};
     return NumberText{std::move(text)};
 }
 

@@ -23,22 +23,19 @@ namespace {
 using namespace quorvel::cli;
 
 int RunSingle(SingleCalculation single) {
-    const CalculationOutcome outcome = RunCalculation(std::move(single.request));
-    if (outcome.refused) {
-        std::cerr << outcome.window.tfSolutionWords.Text << '\n';
-        return kExitRefused;
-    }
-    if (outcome.failed) {
-        std::cerr << "quorvel-cli: " << outcome.window.tfSolutionWords.Text << '\n';
-        return kExitInternal;
-    }
-    if (single.json) {
-        std::cout << ToJsonLine(WindowTextsToJson(outcome.window)) << '\n';
+    const CalculationResult result = RunCalculation(std::move(single.request));
+    const quorvel::MainWindowModel& window = result.window;
+    const int status = ExitStatusFor(result.outcome);
+    if (result.outcome == quorvel::Outcome::Refused) {
+        std::cerr << window.tfSolutionWords.Text << '\n';
+    } else if (status != kExitOk) {
+        std::cerr << "quorvel-cli: " << window.tfSolutionWords.Text << '\n';
+    } else if (single.json) {
+        std::cout << ToJsonLine(WindowTextsToJson(window)) << '\n';
     } else {
-        std::cout << outcome.window.tfSolution.Text << '\n'
-                  << outcome.window.tfSolutionWords.Text << '\n';
+        std::cout << window.tfSolution.Text << '\n' << window.tfSolutionWords.Text << '\n';
     }
-    return kExitOk;
+    return status;
 }
 
 }  // namespace

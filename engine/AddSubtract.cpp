@@ -2,32 +2,30 @@
 
 #include <utility>
 
+#include "CalculationSteps.h"
 #include "DigitLoops.h"
-#include "Engine.h"
 #include "FastKernels.h"
 #include "TextSteps.h"
 
 namespace quorvel {
 
 // Unsigned valA + valB into solution; leading zeros of the operands stay (007 + 1 = 008).
-void Engine::AddDigits() {
+void CalculationSteps::AddDigits() {
     CalcState& s = state_;
     if (s.valLen >= thresholds_.addSubtractDigits)
         s.solution = PadToLength(kernels::AddFast(s.valA, s.valB), s.valLen);
     else
         s.solution = AddSameLength(s.valA, s.valB);
-    s.carry = s.solution.size() > s.valLen;
     InsertComma(s.solution, s.fracLen);
     ShowSolution();
 }
 
 // |valA - valB| into solution, minusSolution set when valB is the greater; flipSign inverts a
 // non-zero result's sign.
-void Engine::SubtractDigits() {
+void CalculationSteps::SubtractDigits() {
     CalcState& s = state_;
     // Order the operands: equal lengths, digits only, so text order is numeric order.
     if (s.valA < s.valB) {
-        s.valC = s.valA;
         std::swap(s.valA, s.valB);
         s.minusSolution = 1;
     }
@@ -35,7 +33,6 @@ void Engine::SubtractDigits() {
         s.solution = PadToLength(kernels::SubtractFast(s.valA, s.valB), s.fracLen + 1);
     else
         s.solution = SubtractSameLength(s.valA, s.valB);
-    s.carry = 0;
     InsertComma(s.solution, s.fracLen);
     s.solution = TrimLeadingZeros(std::move(s.solution));
     const bool isZero = s.solution.find_first_not_of("0,") == std::string::npos;

@@ -1,13 +1,18 @@
 #pragma once
 // The engine's working values for one calculation. Each procedure sets the fields it needs
-// before it reads them, so no run depends on what an earlier run left behind.
-// Lengths and positions are std::size_t: the engine has no 16-bit bounds.
-// Loop counters are local to each loop rather than shared fields.
+// before it reads them, so no run depends on what an earlier run left behind. Lengths and
+// positions are std::size_t, as long as the texts can be; each loop keeps its own counter.
 
 #include <cstddef>
 #include <string>
 
+#include "Limits.h"
+
 namespace quorvel {
+
+// Longest aligned digit string (valLen): the integer digits of one number beside the fraction
+// digits of the other, each at most a whole field.
+inline constexpr std::size_t kMaxValLen = 2 * kMaxFieldChars;
 
 struct CalcState {
     std::string valA;      // number 1: input text, then aligned digits; running sum of the product
@@ -15,6 +20,7 @@ struct CalcState {
     std::string valC;      // swap slot, saved multiplicand, partial remainder of the division
     std::string valD;      // saved multiplier; current divisor multiple of the division
     std::string dividend;  // the division's copy of the dividend digits, leading zeros included
+    std::string divisor;   // the divisor without its leading zeros, during a division
     std::string subtrahend;            // divisor multiple to take off the partial remainder
     std::string dispA;                 // display text of number 1
     std::string dispB;                 // display text of number 2
@@ -22,7 +28,6 @@ struct CalcState {
     std::size_t extraDigits = 0;       // zeros brought down past the end of the dividend
     std::size_t nachkommaStellen = 0;  // limit of extra decimal places
     std::string solution;              // result text being built; then its displayed form
-    int carry = 0;                     // carry or borrow of digit addition and subtraction
     int carryMul = 0;                  // carry of one multiplication row, 0 to 8
     int digit = 0;                     // current result digit, first unreduced
     std::size_t valLen = 0;            // length of the aligned operands or of a working text
@@ -33,7 +38,6 @@ struct CalcState {
     int minusSolution = 0;        // 1 when the result is negative
     int minus1 = 0;               // 1 when number 1 is negative
     int minus2 = 0;               // 1 when number 2 is negative
-    std::size_t groupPos = 0;     // position of the comma or dot GroupThousands works from
     std::size_t fracShift = 0;    // decimal places of the quotient, counted by the division
     std::size_t dividendPos = 0;  // how many dividend characters have been brought down
 };

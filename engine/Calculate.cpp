@@ -4,47 +4,51 @@
 #include <cassert>
 #include <new>
 #include <optional>
+#include <utility>
 
+#include "CalculationSteps.h"
 #include "DecimalLimit.h"
-#include "Engine.h"
 #include "Limits.h"
 #include "Messages.h"
 #include "TextRules.h"
 #include "TextSteps.h"
+#include "WindowProcedures.h"
 
 namespace quorvel {
 namespace {
 
-// Why a number text is refused, or nullptr when every character passed. Records the comma
-// position (1-based, 0 = none) and the minus. The first offending character decides.
-const char* CheckCharacters(std::string_view number, std::size_t& komma, int& minus,
-                            const char* tooManyCommas, const char* invalidChar) {
+// What the character check found in one number text.
+struct CharacterCheck {
+    const char* refusal = nullptr;  // why the text is refused; nullptr when every character passed
+    std::size_t komma = 0;          // 1-based position of the comma, 0 = none
+    int minus = 0;                  // 1 when the text begins with "-"
+};
+
+// The first offending character decides the refusal.
+CharacterCheck CheckCharacters(std::string_view number, const char* tooManyCommas,
+                               const char* invalidChar) {
+    CharacterCheck check;
     for (std::size_t i = 1; i <= number.size(); ++i) {
         i = SkipDigits(number, i - 1) + 1;  // runs of digits pass
         if (i > number.size()) break;
         const char c = CharAt(number, i);
         if (c == ',') {
-            if (komma != 0) return tooManyCommas;
-            komma = i;
+            if (check.komma != 0) return {tooManyCommas};
+            check.komma = i;
         } else if (c == '-') {
-            if (i != 1) return messages::kMinusFirst;
-            minus = 1;
+            if (i != 1) return {messages::kMinusFirst};
+            check.minus = 1;
         } else {
-            return invalidChar;
+            return {invalidChar};
         }
     }
-    return nullptr;
+    return check;
 }
 
 // A bound of the calculator that the window's texts exceed, or nullptr.
-bool LongerThanBound(std::string_view text) {
-    // A text has at most as many characters as bytes: count only when it could be too long.
-    return text.size() > kMaxFieldChars && CountCharacters(text) > kMaxFieldChars;
-}
-
 const char* CheckBounds(const MainWindowModel& window) {
-    if (LongerThanBound(window.tfInput1.Text)) return messages::TooLong1();
-    if (LongerThanBound(window.tfInput2.Text)) return messages::TooLong2();
+    if (LongerThanField(window.tfInput1.Text)) return messages::TooLong1();
+    if (LongerThanField(window.tfInput2.Text)) return messages::TooLong2();
     if (window.opStdCalc[static_cast<int>(Operation::Division)].Value &&
         !ReadDecimalLimit(window.tfNachkommaStellen.Text))
         return messages::TooManyDecimals();
@@ -65,31 +69,42 @@ void PadFront(std::string& text, std::size_t count) {
 
 }  // namespace
 
-void Engine::Calculate() {
+Outcome CalculationSteps::Calculate() noexcept {
     try {
-        CalculateUnchecked();
+        return CalculateUnchecked();
     } catch (const std::bad_alloc&) {
-        // Too little memory for the working texts: give it back, keep the window usable.
-        state_ = CalcState{};
-        window_.tfSolution.Text.clear();
-        window_.tfSolutionWords.Text = messages::kOutOfMemory;
-        ShowLengths();
+        return BreakOff(Outcome::OutOfMemory, messages::kOutOfMemory);
+    } catch (...) {
+        return BreakOff(Outcome::Failed, messages::kCalculationFailed);
     }
 }
 
-void Engine::CalculateUnchecked() {
+// Ends a run that broke off and keeps the window usable: gives the working state back,
+// empties the result field, shows the message and the lengths. With the working texts freed,
+// the few bytes of the message are there; should even they be missing, the words box keeps
+// its text.
+Outcome CalculationSteps::BreakOff(Outcome outcome, const char* message) noexcept {
+    // The old state is moved out and dropped, which frees its texts' buffers; assigning an
+    // empty state would keep them.
+    std::exchange(state_, CalcState{});
+    window_.tfSolution.Text.clear();
+    try {
+        window_.tfSolutionWords.Text = message;
+        ShowLengths(window_);
+    } catch (const std::bad_alloc&) {
+    }
+    return outcome;
+}
+
+Outcome CalculationSteps::CalculateUnchecked() {
     CalcState& s = state_;
     // A refused input changes only the words box.
     if (const char* refusal = CheckBounds(window_)) {
         window_.tfSolutionWords.Text = refusal;
-        return;
+        return Outcome::Refused;
     }
 
-    // Reset and read, exactly as typed.
-    s.komma1 = 0;
-    s.komma2 = 0;
-    s.minus1 = 0;
-    s.minus2 = 0;
+    // Read, exactly as typed.
     // Room for the alignment below, so the long texts are never moved to a larger buffer.
     const std::size_t room =
         std::max(window_.tfInput1.Text.size(), window_.tfInput2.Text.size()) + 4;
@@ -103,15 +118,20 @@ void Engine::CalculateUnchecked() {
     RemoveDots(s.valB);
 
     // Character checks; number 2 only once number 1 has passed.
-    const char* refusal = CheckCharacters(s.valA, s.komma1, s.minus1, messages::kTooManyCommas1,
-                                          messages::kInvalidChar1);
-    if (!refusal)
-        refusal = CheckCharacters(s.valB, s.komma2, s.minus2, messages::kTooManyCommas2,
-                                  messages::kInvalidChar2);
-    if (refusal) {
+    const CharacterCheck number1 =
+        CheckCharacters(s.valA, messages::kTooManyCommas1, messages::kInvalidChar1);
+    const CharacterCheck number2 =
+        number1.refusal
+            ? CharacterCheck{}
+            : CheckCharacters(s.valB, messages::kTooManyCommas2, messages::kInvalidChar2);
+    if (const char* refusal = number1.refusal ? number1.refusal : number2.refusal) {
         window_.tfSolutionWords.Text = refusal;
-        return;
+        return Outcome::Refused;
     }
+    s.komma1 = number1.komma;
+    s.minus1 = number1.minus;
+    s.komma2 = number2.komma;
+    s.minus2 = number2.minus;
 
     // Sign removal.
     if (s.minus1 == 1) {
@@ -156,8 +176,8 @@ void Engine::CalculateUnchecked() {
     if (s.valB.back() == ',') s.valB += '0';
 
     // Shared trailing zeros, down to one fraction digit.
-    while (EndsWith(s.valA, "0") && EndsWith(s.valB, "0") && !EndsWith(s.valA, ",0") &&
-           !EndsWith(s.valB, ",0")) {
+    while (s.valA.ends_with('0') && s.valB.ends_with('0') && !s.valA.ends_with(",0") &&
+           !s.valB.ends_with(",0")) {
         s.valA.pop_back();
         s.valB.pop_back();
     }
@@ -166,10 +186,10 @@ void Engine::CalculateUnchecked() {
     s.dispA = TrimLeadingZeros(s.valA);
     s.dispB = TrimLeadingZeros(s.valB);
     if (window_.chkTausender.Value == 1) {
-        s.dispA = GroupThousands(s.dispA, s.groupPos);
-        s.dispB = GroupThousands(s.dispB, s.groupPos);
+        s.dispA = GroupThousands(s.dispA);
+        s.dispB = GroupThousands(s.dispB);
     }
-    if (EndsWith(s.dispA, ",0") && EndsWith(s.dispB, ",0")) {
+    if (s.dispA.ends_with(",0") && s.dispB.ends_with(",0")) {
         s.dispA.resize(s.dispA.size() - 2);
         s.dispB.resize(s.dispB.size() - 2);
     }
@@ -183,9 +203,10 @@ void Engine::CalculateUnchecked() {
     s.valB.erase(s.komma2 - 1, 1);
     assert(s.valA.size() == s.valB.size() && s.komma1 == s.komma2);
     s.valLen = s.valA.size();
+    assert(s.valLen <= kMaxValLen);
     s.fracLen = s.valLen + 1 - s.komma1;
 
-    RunOperation();
+    return RunOperation();
 }
 
 }  // namespace quorvel

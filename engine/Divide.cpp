@@ -4,15 +4,19 @@
 
 #include <cassert>
 
+#include "CalculationSteps.h"
 #include "DecimalLimit.h"
 #include "DigitLoops.h"
-#include "Engine.h"
 #include "FastKernels.h"
 #include "Limits.h"
 #include "Messages.h"
 #include "TextSteps.h"
 
 namespace quorvel {
+
+static_assert(2 * kMaxValLen + kMaxDecimals <= kernels::kMaxTotalDigits,
+              "the largest quotient the bounds allow must fit the transform");
+
 namespace {
 
 bool AllZeros(std::string_view text) {
@@ -23,7 +27,7 @@ bool AllZeros(std::string_view text) {
 
 // Quotient of the magnitudes into solution, fracLen = its decimal places; the caller set
 // minusSolution and left solution empty. A zero divisor writes its two messages instead.
-void Engine::DivideDigits() {
+Outcome CalculationSteps::DivideDigits() {
     CalcState& s = state_;
     s.nachkommaStellen = ReadDecimalLimit(window_.tfNachkommaStellen.Text).value_or(kMaxDecimals);
     s.extraDigits = 0;
@@ -39,18 +43,19 @@ void Engine::DivideDigits() {
     if (s.valA.empty()) {  // a zero dividend gives 0, even over a zero divisor
         s.solution = "0";
         ShowSolution();
-        return;
+        return Outcome::Shown;
     }
     if (s.valD.empty()) {
         window_.tfSolution.Text = messages::kDivisionByZeroResult;
         window_.tfSolutionWords.Text = messages::kDivisionByZero;
-        return;
+        return Outcome::DivisionByZero;
     }
-    divisor_ = s.valD;
+    s.divisor = s.valD;
 
     // One quotient digit per dividend position from the divisor's length on, plus the decimals.
-    const std::size_t quotientDigits = s.dividend.size() - divisor_.size() + 1 + s.nachkommaStellen;
-    if (quotientDigits * divisor_.size() >= thresholds_.divideWork) {
+    const std::size_t quotientDigits =
+        s.dividend.size() - s.divisor.size() + 1 + s.nachkommaStellen;
+    if (quotientDigits * s.divisor.size() >= thresholds_.divideWork) {
         DivideFastPath();
     } else {
         std::string quotient;
@@ -69,14 +74,14 @@ void Engine::DivideDigits() {
             } else if (order == 0) {  // the remainder is exactly this multiple
                 quotient.push_back(DigitChar(multipleCount + 1));
                 s.valC = "0";
-                s.valD = divisor_;
+                s.valD = s.divisor;
                 BringDownDigit();
                 multipleCount = 0;
                 CheckDivisionEnd();
             } else {  // subtract the last multiple below the remainder, bring down
                 quotient.push_back(DigitChar(multipleCount));
                 if (multipleCount > 0) SubtractMultiple();
-                s.valD = divisor_;
+                s.valD = s.divisor;
                 const std::size_t extraBefore = s.extraDigits;
                 BringDownDigit();
                 multipleCount = 0;
@@ -91,29 +96,28 @@ void Engine::DivideDigits() {
     InsertComma(s.solution, s.fracLen);
     s.solution = TrimLeadingZeros(std::move(s.solution));
     ShowSolution();
+    return Outcome::Shown;
 }
 
 // The same quotient digits and decimal places from one call of the fast kernel: the quotient
 // cut at nachkommaStellen decimals, shortened by the trailing zeros it has when it ends early.
-void Engine::DivideFastPath() {
+void CalculationSteps::DivideFastPath() {
     CalcState& s = state_;
-    bool exact = false;
-    s.solution = kernels::DivideFast(s.dividend, divisor_, s.nachkommaStellen, exact);
+    kernels::Quotient quotient = kernels::DivideFast(s.dividend, s.divisor, s.nachkommaStellen);
+    s.solution = std::move(quotient.digits);
     s.fracLen = s.nachkommaStellen;
-    if (exact) {
+    if (quotient.exact) {
         std::size_t zeros = 0;
         while (zeros < s.fracLen && s.solution[s.solution.size() - 1 - zeros] == '0') ++zeros;
         s.solution.resize(s.solution.size() - zeros);
         s.fracLen -= zeros;
     }
     s.solution = PadToLength(s.solution, s.fracLen + 1);
-    s.fracShift = s.fracLen;
-    s.divEnd = 1;
 }
 
 // Appends the next dividend digit to valC; past the dividend a "0", unless the remainder is
 // already zero, which ends the division.
-void Engine::BringDownDigit() {
+void CalculationSteps::BringDownDigit() {
     CalcState& s = state_;
     if (s.dividendPos < s.dividend.size()) {
         ++s.dividendPos;
@@ -127,7 +131,7 @@ void Engine::BringDownDigit() {
     }
 }
 
-void Engine::CheckDivisionEnd() {
+void CalculationSteps::CheckDivisionEnd() {
     CalcState& s = state_;
     if (s.extraDigits > s.nachkommaStellen)
         s.divEnd = 1;
@@ -137,22 +141,18 @@ void Engine::CheckDivisionEnd() {
 
 // valC = valC - subtrahend, without leading zeros; both have the same length and subtrahend
 // is the smaller.
-void Engine::SubtractMultiple() {
+void CalculationSteps::SubtractMultiple() {
     CalcState& s = state_;
     assert(s.valC.size() == s.subtrahend.size());
-    s.valLen = s.valC.size();
-    s.carry = 0;
     s.solution = TrimLeadingZeros(SubtractSameLength(s.valC, s.subtrahend));
     s.valC = s.solution;
 }
 
 // valD = valD + the divisor: the next multiple.
-void Engine::AddDivisor() {
+void CalculationSteps::AddDivisor() {
     CalcState& s = state_;
     s.valLen = s.valD.size();
-    s.carry = 0;
-    s.solution = AddSameLength(s.valD, PadToLength(divisor_, s.valLen));
-    s.carry = s.solution.size() > s.valLen;
+    s.solution = AddSameLength(s.valD, PadToLength(s.divisor, s.valLen));
     s.valD = s.solution;
 }
 

@@ -1,15 +1,18 @@
 // Long multiplication: one row per digit of operand 1, added into a running total.
 
+#include "CalculationSteps.h"
 #include "DigitLoops.h"
-#include "Engine.h"
 #include "FastKernels.h"
 #include "TextSteps.h"
 
 namespace quorvel {
 
+static_assert(2 * kMaxValLen <= kernels::kMaxTotalDigits,
+              "the largest product the bounds allow must fit the transform");
+
 // Product of the magnitudes into solution with 2 x fracLen decimals; the caller set
 // minusSolution and left solution empty.
-void Engine::MultiplyDigits() {
+void CalculationSteps::MultiplyDigits() {
     CalcState& s = state_;
     if (s.valLen >= thresholds_.multiplyDigits) {
         // Same digits as the rows below, computed by the fast kernel.
@@ -44,10 +47,9 @@ void Engine::MultiplyDigits() {
 }
 
 // solution = valA + valB, two texts of equal length.
-void Engine::AddRow() {
+void CalculationSteps::AddRow() {
     CalcState& s = state_;
     s.solution = AddSameLength(s.valA, s.valB);
-    s.carry = s.solution.size() > s.valA.size();
 }
 
 }  // namespace quorvel

@@ -1,19 +1,19 @@
 // The calculation run: sign rules, the chosen digit operation, lengths and words.
 
-#include "Engine.h"
+#include "CalculationSteps.h"
 #include "NumberWords.h"
+#include "WindowProcedures.h"
 
 namespace quorvel {
 
-void Engine::RunOperation() {
+Outcome CalculationSteps::RunOperation() {
     CalcState& s = state_;
+    Outcome outcome = Outcome::Shown;
     s.solution.clear();
-    s.carry = 0;
-    s.carryMul = 0;
     s.minusSolution = 0;
     s.flipSign = 0;
 
-    // Four separate tests; exactly one option is selected.
+    // Each option is tested on its own; exactly one is selected.
     if (window_.opStdCalc[0].Value) {  // Addition
         if (s.minus1 == 0 && s.minus2 == 0) {
             AddDigits();  // a + b
@@ -44,14 +44,15 @@ void Engine::RunOperation() {
     }
     if (window_.opStdCalc[3].Value) {  // Division
         if (s.minus1 != s.minus2) s.minusSolution = 1;
-        DivideDigits();
+        outcome = DivideDigits();
     }
 
-    ShowLengths();
+    ShowLengths(window_);
     SolutionToWords();
+    return outcome;
 }
 
-void Engine::SolutionToWords() {
+void CalculationSteps::SolutionToWords() {
     if (auto words = words::SolutionToWords(window_.tfSolution.Text))
         window_.tfSolutionWords.Text = std::move(*words);
 }

@@ -19,12 +19,9 @@ std::string TrimAllLeadingZeros(std::string text) {
     return text;
 }
 
-std::string GroupThousands(std::string_view text, std::size_t& groupPos) {
+std::string GroupThousands(std::string_view text) {
     const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) {
-        groupPos = 0;
-        return std::string(text);
-    }
+    if (comma == std::string_view::npos) return std::string(text);
     // The leftmost group keeps one to three characters; every further group three.
     const std::size_t dots = comma == 0 ? 0 : (comma - 1) / 3;
     std::string grouped;
@@ -36,13 +33,7 @@ std::string GroupThousands(std::string_view text, std::size_t& groupPos) {
         grouped.append(text.substr(pos, 3));
     }
     grouped.append(text.substr(comma));
-    groupPos = dots > 0 ? firstGroup + 1 : comma + 1;
     return grouped;
-}
-
-std::string GroupThousands(std::string_view text) {
-    std::size_t groupPos = 0;
-    return GroupThousands(text, groupPos);
 }
 
 void InsertComma(std::string& text, std::size_t fracDigits) {

@@ -15,9 +15,7 @@ std::string TrimLeadingZeros(std::string text);
 std::string TrimAllLeadingZeros(std::string text);
 
 // Puts "." in front of every group of three characters left of the first ",", counting from the
-// comma; a text without a comma stays as it is. groupPos receives the 1-based position of the
-// leftmost dot (or of the comma when none was needed, 0 without a comma).
-std::string GroupThousands(std::string_view text, std::size_t& groupPos);
+// comma; a text without a comma stays as it is.
 std::string GroupThousands(std::string_view text);
 
 // Inserts "," in front of the last fracDigits characters; the text holds more than fracDigits.

@@ -1,10 +1,19 @@
-// The window helpers: switching the operation and clearing the fields.
+// The window helpers: the lengths, switching the operation and clearing the fields.
 
-#include "Engine.h"
+#include "WindowProcedures.h"
+
+#include <string>
+
 #include "Messages.h"
+#include "TextRules.h"
 
 namespace quorvel {
 namespace {
+
+// A length as the label shows it: one blank where a sign would stand, then the number.
+std::string LengthCaption(std::string_view text) {
+    return " " + std::to_string(CountCharacters(text));
+}
 
 struct OperationView {
     const char* sign;
@@ -22,30 +31,37 @@ constexpr OperationView kOperationViews[] = {
 
 }  // namespace
 
-void Engine::ShowOperation() {
-    for (std::size_t index = 0; index < window_.opStdCalc.size(); ++index) {
-        if (!window_.opStdCalc[index].Value) continue;
+void ShowLengths(MainWindowModel& window) {
+    window.lbLength1.Caption = LengthCaption(window.tfInput1.Text);
+    window.lbLength2.Caption = LengthCaption(window.tfInput2.Text);
+    window.lbLengthSolution.Caption = LengthCaption(window.tfSolution.Text);
+    window.lbLengthRest.Caption = LengthCaption(window.tfRest.Text);
+}
+
+void ShowOperation(MainWindowModel& window) {
+    for (std::size_t index = 0; index < window.opStdCalc.size(); ++index) {
+        if (!window.opStdCalc[index].Value) continue;
         const OperationView& view = kOperationViews[index];
-        window_.lbStdCalcType.Caption = view.sign;
-        window_.tfRest.Visible = view.divisionControls;
-        window_.lbRest.Visible = view.divisionControls;
-        window_.lbLengthRest.Visible = view.divisionControls;
-        window_.tfNachkommaStellen.Visible = view.divisionControls;
-        window_.lbNachkommaStellen.Visible = view.divisionControls;
-        window_.tfSolutionWords.Text = view.helpText();
+        window.lbStdCalcType.Caption = view.sign;
+        window.tfRest.Visible = view.divisionControls;
+        window.lbRest.Visible = view.divisionControls;
+        window.lbLengthRest.Visible = view.divisionControls;
+        window.tfNachkommaStellen.Visible = view.divisionControls;
+        window.lbNachkommaStellen.Visible = view.divisionControls;
+        window.tfSolutionWords.Text = view.helpText();
     }
 }
 
-void Engine::ResetFields() {
-    window_.tfInput1.Text.clear();
-    window_.tfInput2.Text.clear();
-    window_.tfSolution.Text.clear();
-    window_.tfRest.Text.clear();
-    window_.tfSolutionWords.Text.clear();
-    window_.lbLength1.Caption = "0";
-    window_.lbLength2.Caption = "0";
-    window_.lbLengthSolution.Caption = "0";
-    window_.lbLengthRest.Caption = "0";
+void ResetFields(MainWindowModel& window) {
+    window.tfInput1.Text.clear();
+    window.tfInput2.Text.clear();
+    window.tfSolution.Text.clear();
+    window.tfRest.Text.clear();
+    window.tfSolutionWords.Text.clear();
+    window.lbLength1.Caption = "0";
+    window.lbLength2.Caption = "0";
+    window.lbLengthSolution.Caption = "0";
+    window.lbLengthRest.Caption = "0";
 }
 
 }  // namespace quorvel

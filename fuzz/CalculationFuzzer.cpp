@@ -12,14 +12,15 @@
 #include <string_view>
 #include <utility>
 
+#include "CalculationSteps.h"
 #include "DecimalLimit.h"
-#include "Engine.h"
-#include "ReferenceNumber.h"
+#include "Messages.h"
+#include "ReferenceArithmetic.h"
 
 namespace {
 
 using namespace quorvel;
-using fuzz::Number;
+using reference::Decimal;
 
 [[noreturn]] void Fail(const char* what, const MainWindowModel& w) {
     std::fprintf(stderr, "%s\n  input1 '%s'\n  input2 '%s'\n  result '%s'\n", what,
@@ -35,18 +36,25 @@ std::string_view NextLine(std::string_view& rest, bool last = false) {
     return line;
 }
 
-MainWindowModel Run(const MainWindowModel& start, std::size_t threshold) {
-    MainWindowModel window = start;
-    Engine engine(window);
-    auto& t = engine.thresholds();
+struct Run {
+    MainWindowModel window;
+    Outcome outcome;
+};
+
+Run Calculated(const MainWindowModel& start, std::size_t threshold) {
+    Run run{start, Outcome::Shown};
+    KernelThresholds t;
     if (threshold != 1) t.addSubtractDigits = t.multiplyDigits = t.divideWork = threshold;
-    engine.Calculate();
-    return window;
+    CalcState state;
+    run.outcome = CalculationSteps(run.window, state, t).Calculate();
+    return run;
 }
 
-bool SameTexts(const MainWindowModel& a, const MainWindowModel& b) {
-    return a.tfInput1.Text == b.tfInput1.Text && a.tfInput2.Text == b.tfInput2.Text &&
-           a.tfSolution.Text == b.tfSolution.Text &&
+bool SameTexts(const Run& x, const Run& y) {
+    const MainWindowModel& a = x.window;
+    const MainWindowModel& b = y.window;
+    return x.outcome == y.outcome && a.tfInput1.Text == b.tfInput1.Text &&
+           a.tfInput2.Text == b.tfInput2.Text && a.tfSolution.Text == b.tfSolution.Text &&
            a.tfSolutionWords.Text == b.tfSolutionWords.Text &&
            a.lbLength1.Caption == b.lbLength1.Caption &&
            a.lbLengthSolution.Caption == b.lbLengthSolution.Caption;
@@ -54,50 +62,52 @@ bool SameTexts(const MainWindowModel& a, const MainWindowModel& b) {
 
 // The shown quotient q with f decimals must be a/b cut at f places, f as small as an exact end
 // allows and never above the limit.
-void CheckQuotient(const Number& a, const Number& b, const Number& shown, std::size_t limit,
+void CheckQuotient(const Decimal& a, const Decimal& b, const Decimal& shown, std::size_t limit,
                    const MainWindowModel& w) {
-    Number q = shown;
+    Decimal q = shown;
     if (!q.hasComma && q.magnitude != "0") {  // a final ",0" was dropped
-        q.magnitude = fuzz::Shift(q.magnitude, 1);
+        q.magnitude = reference::Shift(q.magnitude, 1);
         q.scale = 1;
     }
     const std::size_t f = q.scale;
     if (f > limit && !(f == 1 && !shown.hasComma)) Fail("more decimals than the limit", w);
-    const std::string top = fuzz::Shift(a.magnitude, f + b.scale);
-    const std::string step = fuzz::Shift(b.magnitude, a.scale);
-    const std::string low = fuzz::Mul(q.magnitude, step);
-    if (fuzz::Compare(low, top) > 0) Fail("quotient too large", w);
-    const std::string remainder = fuzz::Sub(top, low);
-    if (fuzz::Compare(remainder, step) >= 0) Fail("quotient too small", w);
+    const std::string top = reference::Shift(a.magnitude, f + b.scale);
+    const std::string step = reference::Shift(b.magnitude, a.scale);
+    const std::string low = reference::Multiply(q.magnitude, step);
+    if (reference::Compare(low, top) > 0) Fail("quotient too large", w);
+    const std::string remainder = reference::Subtract(top, low);
+    if (reference::Compare(remainder, step) >= 0) Fail("quotient too small", w);
     if (remainder != "0" && f != limit && shown.hasComma) Fail("cut before the limit", w);
     if (remainder == "0" && f > 0 && q.magnitude.back() == '0' && shown.hasComma)
         Fail("exact quotient with a trailing zero", w);
 }
 
-void CheckValue(const MainWindowModel& w, Operation op, std::size_t limit) {
-    const auto a = fuzz::Parse(w.tfInput1.Text);
-    const auto b = fuzz::Parse(w.tfInput2.Text);
+void CheckValue(const Run& run, Operation op, std::size_t limit) {
+    const MainWindowModel& w = run.window;
+    const auto a = reference::Parse(w.tfInput1.Text);
+    const auto b = reference::Parse(w.tfInput2.Text);
     if (!a || !b) Fail("written-back number is no number", w);
-    if (w.tfSolution.Text == "DIVISION by ZERO") {
-        if (op != Operation::Division || b->magnitude != "0" || a->magnitude == "0")
+    if (run.outcome == Outcome::DivisionByZero) {
+        if (op != Operation::Division || b->magnitude != "0" || a->magnitude == "0" ||
+            w.tfSolution.Text != messages::kDivisionByZeroResult)
             Fail("unexpected division by zero", w);
         return;
     }
-    const auto shown = fuzz::Parse(w.tfSolution.Text);
+    const auto shown = reference::Parse(w.tfSolution.Text);
     if (!shown) Fail("result is no number", w);
-    Number expected;
+    Decimal expected;
     switch (op) {
         case Operation::Addition:
-            expected = fuzz::AddSigned(*a, *b);
+            expected = reference::AddSigned(*a, *b);
             break;
         case Operation::Subtraktion: {
-            Number negB = *b;
+            Decimal negB = *b;
             negB.negative = !negB.negative;
-            expected = fuzz::AddSigned(*a, negB);
+            expected = reference::AddSigned(*a, negB);
             break;
         }
         case Operation::Multiplikation:
-            expected.magnitude = fuzz::Mul(a->magnitude, b->magnitude);
+            expected.magnitude = reference::Multiply(a->magnitude, b->magnitude);
             expected.scale = a->scale + b->scale;
             expected.negative = a->negative != b->negative;
             break;
@@ -109,7 +119,7 @@ void CheckValue(const MainWindowModel& w, Operation op, std::size_t limit) {
             CheckQuotient(*a, *b, *shown, limit, w);
             return;
     }
-    if (!fuzz::SameValue(expected, *shown)) Fail("wrong result", w);
+    if (!reference::SameValue(expected, *shown)) Fail("wrong result", w);
 }
 
 }  // namespace
@@ -139,29 +149,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start.tfInput1.Text = input1;
     start.tfInput2.Text = input2;
 
-    const MainWindowModel shown = Run(start, 1);
-    const MainWindowModel plain = Run(start, std::numeric_limits<std::size_t>::max());
-    const MainWindowModel fast = Run(start, 0);
-    if (!SameTexts(shown, plain) || !SameTexts(plain, fast)) Fail("kernel paths differ", plain);
+    const Run shown = Calculated(start, 1);
+    const Run plain = Calculated(start, std::numeric_limits<std::size_t>::max());
+    const Run fast = Calculated(start, 0);
+    if (!SameTexts(shown, plain) || !SameTexts(plain, fast))
+        Fail("kernel paths differ", plain.window);
 
-    const bool accepted = !shown.lbLength1.Caption.empty();
-    if (!accepted) {
-        if (shown.tfInput1.Text != start.tfInput1.Text || shown.tfSolution.Text != "")
-            Fail("refused input changed the fields", shown);
-        return 0;
+    switch (shown.outcome) {
+        case Outcome::Refused:
+            if (shown.window.tfInput1.Text != start.tfInput1.Text ||
+                shown.window.tfSolution.Text != "" || shown.window.lbLength1.Caption != "")
+                Fail("refused input changed the fields", shown.window);
+            return 0;
+        case Outcome::OutOfMemory:
+        case Outcome::Failed:
+            Fail("the calculation broke off", shown.window);
+        case Outcome::Shown:
+        case Outcome::DivisionByZero:
+            break;
     }
     CheckValue(shown, op, limit.value_or(0));
 
     // The written-back fields show the same texts again and the same result; the result's
     // text may lose leading zeros that only the first input had (007 + 1 shows 008, 7 + 1 shows 8).
-    MainWindowModel again = shown;
-    Engine(again).Calculate();
-    if (again.tfInput1.Text != shown.tfInput1.Text || again.tfInput2.Text != shown.tfInput2.Text)
-        Fail("second run shows other numbers", again);
-    const auto first = fuzz::Parse(shown.tfSolution.Text);
-    const auto second = fuzz::Parse(again.tfSolution.Text);
+    const Run again = Calculated(shown.window, 1);
+    if (again.outcome != shown.outcome ||
+        again.window.tfInput1.Text != shown.window.tfInput1.Text ||
+        again.window.tfInput2.Text != shown.window.tfInput2.Text)
+        Fail("second run shows other numbers", again.window);
+    const auto first = reference::Parse(shown.window.tfSolution.Text);
+    const auto second = reference::Parse(again.window.tfSolution.Text);
     if (first.has_value() != second.has_value() ||
-        (first && (!fuzz::SameValue(*first, *second) || first->negative != second->negative)))
-        Fail("second run gives another result", again);
+        (first && (!reference::SameValue(*first, *second) || first->negative != second->negative)))
+        Fail("second run gives another result", again.window);
     return 0;
 }

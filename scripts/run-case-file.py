@@ -10,7 +10,7 @@ import sys
 
 cli = sys.argv[1]
 case_file = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "tests", "cli", "cases.jsonl")
+    os.path.dirname(os.path.abspath(__file__)), "..", "tests", "cases", "window-texts.jsonl")
 with open(case_file, encoding="utf-8") as file:
     cases = [json.loads(line) for line in file if line.strip()]
 requests = "".join(json.dumps(case["in"], ensure_ascii=False) + "\n" for case in cases)

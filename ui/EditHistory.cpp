@@ -1,12 +1,12 @@
 #include "EditHistory.h"
 
-#include "TextRules.h"
+#include "Limits.h"
 
 namespace quorvel::ui {
 
 void EditHistory::Record(TextEdit edit, bool typed) {
     steps_.resize(done_);
-    const std::size_t end = edit.position + CountCharacters(edit.inserted);
+    const std::size_t end = edit.position + CharacterCount(edit.inserted);
     if (typed && typing_ && edit.removed.empty() && edit.position == typedEnd_) {
         steps_.back().inserted += edit.inserted;
     } else {

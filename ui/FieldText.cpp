@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "TextRules.h"
+#include "Limits.h"
 
 namespace quorvel::ui {
 namespace {
@@ -39,7 +39,7 @@ std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
 
 void FieldText::Assign(std::string text) {
     text_ = std::move(text);
-    characters_ = CountCharacters(text_);
+    characters_ = CharacterCount(text_);
     multiByte_ = CountMultiByte(text_);
 }
 
@@ -49,7 +49,7 @@ void FieldText::Replace(std::size_t position, std::size_t count, std::string_vie
     const std::size_t to = ByteOf(position + count);
     const std::string_view removed(text_.data() + from, to - from);
     multiByte_ = multiByte_ - CountMultiByte(removed) + CountMultiByte(insert);
-    characters_ = characters_ - count + CountCharacters(insert);
+    characters_ = characters_ - count + CharacterCount(insert);
     text_.replace(from, to - from, insert);
 }
 
@@ -112,7 +112,7 @@ namespace {
 
 // Character position of a byte offset that starts a character.
 std::size_t PositionOfByte(const std::string& text, std::size_t byte, bool ascii) {
-    return ascii ? byte : CountCharacters(std::string_view(text).substr(0, byte));
+    return ascii ? byte : CharacterCount(std::string_view(text).substr(0, byte));
 }
 
 std::size_t PreviousStart(const std::string& text, std::size_t byte) {

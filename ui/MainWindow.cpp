@@ -265,7 +265,7 @@ void MainWindow::OnOptionClick() {
 void MainWindow::OnCalcClick() {
     BusyCursor busy;
     wordsRewritten_ = false;
-    RunEngine(&Engine::Calculate);
+    WithModel([&] { engine_.Calculate(); });
     // The words or the message of every calculation are read out: new ones by the box itself,
     // the same ones again here.
     if (!wordsRewritten_ && QAccessible::isActive()) {

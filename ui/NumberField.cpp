@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "Limits.h"
 #include "NumberFieldAccessible.h"
-#include "TextRules.h"
 
 namespace quorvel::ui {
 namespace {
@@ -163,7 +163,7 @@ void NumberField::Replace(std::size_t position, std::size_t count, std::string_v
         QAccessible::updateAccessibility(&event);
     }
     text_.Replace(position, count, insert);
-    const std::size_t inserted = CountCharacters(insert);
+    const std::size_t inserted = CharacterCount(insert);
     view_.TextReplaced(position, count, inserted);
     caret_ = anchor_ = position + inserted;
     if (notify && !insert.empty()) {
@@ -202,9 +202,9 @@ void NumberField::redo() {
 void NumberField::ApplyHistoryStep(const TextEdit& step, bool undoing) {
     const std::string& now = undoing ? step.inserted : step.removed;
     const std::string& then = undoing ? step.removed : step.inserted;
-    const std::size_t nowCount = CountCharacters(now);
+    const std::size_t nowCount = CharacterCount(now);
     text_.Replace(step.position, nowCount, then);
-    const std::size_t thenCount = CountCharacters(then);
+    const std::size_t thenCount = CharacterCount(then);
     view_.TextReplaced(step.position, nowCount, thenCount);
     caret_ = anchor_ = step.position + thenCount;
     if (QAccessible::isActive()) {

@@ -1,8 +1,8 @@
 // The result in German words: the integer part in groups of three digits with their scale
 // words (long scale, up to undezilliarde), "minus " in front of a negative result and the
-// fraction digits one by one after " komma". The odd blanks of the words (a trailing blank
-// after a zero units group, two blanks after "minus" for a sign that fills a group of its own)
-// are part of what the calculator shows and are kept on purpose.
+// fraction digits one by one after " komma". The words carry the calculator's blanks as they
+// fall: a trailing blank after a zero units group, two blanks after "minus" for a sign that
+// fills a group of its own.
 
 #include "NumberWords.h"
 
@@ -15,16 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "TextRules.h"
+
 namespace quorvel::words {
 namespace {
 
 // Longest integer part, sign included and filled up to whole groups, that has words.
 constexpr std::size_t kMaxIntegerChars = 72;
-
-constexpr const char* kLimitMessage =
-    "Die eingegebene Zahl hat mehr als 72 Stellen (vor dem Komma) und ist daher größer als 999 "
-    "Undezilliarden (...).\r\nDiese Zahl kann man nicht in Worte fassen!\r\nEnttäuscht??? "
-    ";-)\r\nFalls die Zahl 101 Stellen hat, ist es mindestens ein Googol...";
 
 constexpr std::array<const char*, 10> kHundreds = {"",
                                                    "einhundert",
@@ -78,15 +75,6 @@ constexpr std::array<const char*, 25> kScaleWords = {"",
 
 constexpr std::array<std::string_view, 10> kFractionDigits = {
     " null", " eins", " zwei", " drei", " vier", " fünf", " sechs", " sieben", " acht", " neun"};
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Value of a character as the words read it: any non-digit (the minus sign) counts as 0.
-int DigitValue(char c) {
-    return IsDigit(c) ? c - '0' : 0;
-}
 
 // Plural ending of a scale word: "en" for the -illions, "n" for the -illiarden.
 const char* PluralEnding(int gruppeNr) {

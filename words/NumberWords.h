@@ -7,6 +7,12 @@
 
 namespace quorvel::words {
 
+// The words box's text for a result whose integer part is too long for words.
+inline constexpr const char* kLimitMessage =
+    "Die eingegebene Zahl hat mehr als 72 Stellen (vor dem Komma) und ist daher größer als 999 "
+    "Undezilliarden (...).\r\nDiese Zahl kann man nicht in Worte fassen!\r\nEnttäuscht??? "
+    ";-)\r\nFalls die Zahl 101 Stellen hat, ist es mindestens ein Googol...";
+
 // Words (or the 72-digit limit message) for the text of the result field, or std::nullopt
 // when the words box is to keep its text (empty text, text that ends in neither a digit nor
 // a bare comma after digits, such as "DIVISION by ZERO").

@@ -52,14 +52,16 @@ void BM_Calculate(benchmark::State& state, Operation operation) {
     Engine engine(window);
     quorvel::SelectOperation(window, operation);
     engine.ShowOperation();
+    quorvel::Outcome outcome = quorvel::Outcome::Shown;
     for (auto _ : state) {
         // Calculate writes the display form back into the fields: type the numbers anew.
         window.tfInput1.Text = operands.first;
         window.tfInput2.Text = operands.second;
-        engine.Calculate();
+        outcome = engine.Calculate();
         benchmark::DoNotOptimize(window.tfSolution.Text.data());
     }
-    if (window.lbLength1.Caption.empty()) state.SkipWithError(window.tfSolutionWords.Text.c_str());
+    if (outcome != quorvel::Outcome::Shown)
+        state.SkipWithError(window.tfSolutionWords.Text.c_str());
     state.counters["digits"] = static_cast<double>(digits);
     state.counters["result_chars"] = static_cast<double>(window.tfSolution.Text.size());
 }

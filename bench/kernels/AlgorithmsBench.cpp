@@ -9,23 +9,21 @@
 #include "LimbMultiply.h"
 #include "Limbs.h"
 #include "NttTransforms.h"
+#include "RandomNumbers.h"
 
 namespace {
 
 using namespace quorvel::kernels;
 
-LimbVector RandomLimbs(std::size_t n, unsigned seed) {
+LimbVector SeededLimbs(std::size_t n, unsigned seed) {
     std::mt19937_64 rng(seed);
-    LimbVector v(n);
-    for (Limb& x : v) x = static_cast<Limb>(rng() % kBase);
-    v.back() = std::max<Limb>(v.back(), 1);
-    return v;
+    return quorvel::reference::RandomLimbs(rng, n);
 }
 
 template <void (*Algorithm)(Limb*, const Limb*, std::size_t, const Limb*, std::size_t)>
 void BM_LimbsMultiply(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    const LimbVector a = RandomLimbs(n, 1), b = RandomLimbs(n, 2);
+    const LimbVector a = SeededLimbs(n, 1), b = SeededLimbs(n, 2);
     LimbVector r(2 * n);
     for (auto _ : state) {
         Algorithm(r.data(), a.data(), n, b.data(), n);
@@ -35,17 +33,15 @@ void BM_LimbsMultiply(benchmark::State& state) {
 
 // The transform product on the portable instruction set, as on a processor without AVX2.
 void BM_LimbsMultiplyNttPortable(benchmark::State& state) {
-    const ntt::Instructions saved = ntt::ActiveInstructions();
-    ntt::UseInstructions(ntt::Instructions::kPortable);
+    const ntt::ScopedInstructions portable(ntt::Instructions::kPortable);
     BM_LimbsMultiply<MultiplyNtt>(state);
-    ntt::UseInstructions(saved);
 }
 
 template <QuotientRemainder (*Algorithm)(LimbSpan, LimbSpan)>
 void BM_LimbsDivide(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));  // divisor limbs
     const auto m = static_cast<std::size_t>(state.range(1));  // quotient limbs
-    const LimbVector a = RandomLimbs(n + m, 1), b = RandomLimbs(n, 2);
+    const LimbVector a = SeededLimbs(n + m, 1), b = SeededLimbs(n, 2);
     for (auto _ : state) benchmark::DoNotOptimize(Algorithm(a, b));
 }
 

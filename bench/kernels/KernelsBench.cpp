@@ -58,8 +58,7 @@ void BM_DivideFast(benchmark::State& state) {
     const auto nb = static_cast<std::size_t>(state.range(1));
     const auto scale = static_cast<std::size_t>(state.range(2));
     const std::string a = RandomDigits(na, 1), b = RandomDigits(nb, 2);
-    bool exact = false;
-    for (auto _ : state) benchmark::DoNotOptimize(DivideFast(a, b, scale, exact));
+    for (auto _ : state) benchmark::DoNotOptimize(DivideFast(a, b, scale));
     ReportDigits(state, na);
 }
 

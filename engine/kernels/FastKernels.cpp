@@ -7,8 +7,13 @@
 #include "LimbDivide.h"
 #include "LimbMultiply.h"
 #include "Limbs.h"
+#include "NttPrime.h"
 
 namespace quorvel::kernels {
+
+// Operands of kMaxTotalDigits take at most that many limbs plus one per operand, and the
+// division's normalization and blocks add a handful more.
+static_assert(kMaxTotalDigits / kLimbDigits + 16 <= ntt::kMaxLength);
 
 std::string AddFast(std::string_view a, std::string_view b) {
     LimbVector x = ToLimbs(a), y = ToLimbs(b);
@@ -33,11 +38,12 @@ std::string MultiplyFast(std::string_view a, std::string_view b) {
     return ToText(Multiply(x, y));
 }
 
-std::string DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale,
-                       bool& exact) {
+Quotient DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale) {
     const LimbVector d = ToLimbs(divisor);
     if (d.empty()) throw std::domain_error("division by zero");  // callers test for it first
-    return ToText(DivideQuotient(ToLimbs(dividend, scale), d, exact));
+    Quotient quotient;
+    quotient.digits = ToText(DivideQuotient(ToLimbs(dividend, scale), d, quotient.exact));
+    return quotient;
 }
 
 }  // namespace quorvel::kernels

@@ -9,6 +9,12 @@
 
 namespace quorvel::kernels {
 
+// Longest operands, their digits counted together, whose product or quotient (the dividend's
+// digits, its scale and the divisor's digits) the kernels form: the transform takes products
+// of up to 2^23 limbs of nine digits, and a division adds a few limbs for its normalization.
+// Longer operands throw std::length_error.
+inline constexpr std::size_t kMaxTotalDigits = ((std::size_t{1} << 23) - 16) * 9;
+
 // a + b.
 std::string AddFast(std::string_view a, std::string_view b);
 
@@ -18,9 +24,13 @@ std::string SubtractFast(std::string_view a, std::string_view b);
 // a * b.
 std::string MultiplyFast(std::string_view a, std::string_view b);
 
-// floor(dividend * 10^scale / divisor); exact is set when the remainder is zero.
+struct Quotient {
+    std::string digits;  // floor(dividend * 10^scale / divisor)
+    bool exact;          // whether the remainder is zero
+    bool operator==(const Quotient&) const = default;
+};
+
 // Precondition: divisor is not zero (a zero divisor throws std::domain_error).
-std::string DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale,
-                       bool& exact);
+Quotient DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale);
 
 }  // namespace quorvel::kernels

@@ -17,9 +17,16 @@ Instructions DetectInstructions() {
     return Instructions::kPortable;
 }
 
-Instructions& Active() {
-    static Instructions active = DetectInstructions();
-    return active;
+Instructions Detected() {
+    static const Instructions detected = DetectInstructions();
+    return detected;
+}
+
+// The set a ScopedInstructions of this thread chose, if any.
+thread_local std::optional<Instructions> chosen;
+
+Instructions Active() {
+    return chosen ? *chosen : Detected();
 }
 
 // Fills table[m + j] = root(2m)^j for all m < length, where root(2m) = rootOf(2m). A table
@@ -62,14 +69,18 @@ Residue InverseScale(std::size_t length) {
 }  // namespace
 
 bool Avx2Available() {
-    return DetectInstructions() == Instructions::kAvx2;
+    return Detected() == Instructions::kAvx2;
 }
 Instructions ActiveInstructions() {
     return Active();
 }
-void UseInstructions(Instructions instructions) {
-    Active() = instructions == Instructions::kAvx2 && !Avx2Available() ? Instructions::kPortable
-                                                                       : instructions;
+
+ScopedInstructions::ScopedInstructions(Instructions instructions) : saved_(chosen) {
+    chosen = instructions == Instructions::kAvx2 && !Avx2Available() ? Instructions::kPortable
+                                                                     : instructions;
+}
+ScopedInstructions::~ScopedInstructions() {
+    chosen = saved_;
 }
 
 template <class Pr>

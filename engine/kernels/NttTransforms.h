@@ -5,6 +5,7 @@
 // the processor has it and on plain x86-64 (or any other machine) otherwise.
 
 #include <cstddef>
+#include <optional>
 
 #include "NttPrime.h"
 
@@ -14,10 +15,22 @@ enum class Instructions { kPortable, kAvx2 };
 
 // Whether this processor can run the AVX2 routines.
 bool Avx2Available();
-// The instruction set the transforms use; AVX2 wherever it is available unless tests ask
-// for the portable routines.
+// The instruction set this thread's transforms use: AVX2 wherever the processor has it,
+// unless a ScopedInstructions of this thread asks for another.
 Instructions ActiveInstructions();
-void UseInstructions(Instructions instructions);
+
+// Runs this thread's transforms on `instructions` (AVX2 only where the processor has it)
+// until the scope ends; tests and benchmarks use it to run both sets.
+class ScopedInstructions {
+  public:
+    explicit ScopedInstructions(Instructions instructions);
+    ~ScopedInstructions();
+    ScopedInstructions(const ScopedInstructions&) = delete;
+    ScopedInstructions& operator=(const ScopedInstructions&) = delete;
+
+  private:
+    std::optional<Instructions> saved_;
+};
 
 // Twiddles of all stages of a transform of up to `length` residues: table[m + j] = w^j for
 // the root w of order 2m (Montgomery form, canonical); the inverse table holds w^-j. Kept

@@ -1,24 +1,30 @@
-// How quorvel-cli is called: negative numbers, @FILE numbers, refused input, bad
-// invocations and their exit statuses, --json and batch lines that are not requests.
+// How quorvel-cli is called: negative numbers, options, refused input and their exit
+// statuses, --json, @FILE numbers, bad invocations and batch lines that are not requests.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CliProcess.h"
+#include "WindowCases.h"
 
 namespace quorvel::cli::test {
 namespace {
 
 using Json = nlohmann::json;
 
+// The exit statuses that the help text promises.
+constexpr int kOk = 0;
 constexpr int kUsageOrFile = 1;
 constexpr int kRefused = 2;
 
-const std::string kInvalidInNumber1 =
-    "Unzulässiges Zeichen in Zahl 1!\r\nZulässig:\r\n0 1 2 3 4 5 6 7 8 9\r\nsowie einmal\r\n ,  "
-    "(komma)\r\n - (minus)\r\nPunkte (Tausendergruppierung) werden ausgefiltert";
+// A text of a case of the shared case file.
+std::string CaseText(std::string_view name, const char* field) {
+    return cases::WindowCaseNamed(name).expected.at(field).get<std::string>();
+}
 
 // A bad invocation: nothing on standard output, one line naming the tool on standard error.
 void ExpectUsageError(const CliResult& run) {
@@ -28,57 +34,45 @@ void ExpectUsageError(const CliResult& run) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
-TEST(CliNegativeNumbers, AfterDoubleDash) {
-    const CliResult run = RunCli({"--", "-5", "+", "3"});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "-2\nminus zwei\n");
+// One invocation, its exit status, and the case of the shared case file whose texts it
+// prints: the result field and the words box on standard output, or, for a refused number,
+// the message alone on standard error.
+struct Invocation {
+    std::vector<std::string> arguments;
+    int status;
+    const char* caseName;
+};
+
+TEST(CliInvocation, StatusAndOutput) {
+    const Invocation invocations[] = {
+        {{"--", "-5", "+", "3"}, kOk, "sum: -5 + 3"},  // a negative number behind "--"
+        {{"-5", "-", "-3"}, kOk, "sum: -5 - -3"},      // and without
+        {{"--group", "999", "+", "1"}, kOk, "sum: 999 + 1 grouped"},
+        {{"--decimals", "2", "2", "/", "3"}, kOk, "quotient: 2 / 3 limit 2"},
+        {{std::string(73, '9'), "+", "0"}, kOk, "words: 73 nines"},  // words with line breaks
+        {{"5", "/", "0"}, kOk, "quotient: 5 / 0"},  // a division by zero is a result
+        {{"1a", "+", "1"}, kRefused, "refused: letter in number 1"},
+        {{"--json", "1", "+", "2,3,4"}, kRefused, "refused: two commas in number 2"},
+    };
+    for (const Invocation& c : invocations) {
+        SCOPED_TRACE(c.caseName);
+        const CliResult run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitStatus, c.status) << run.err;
+        const std::string words = CaseText(c.caseName, "tfSolutionWords");
+        if (c.status == kOk) {
+            EXPECT_EQ(run.out, CaseText(c.caseName, "tfSolution") + "\n" + words + "\n");
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, words + "\n");
+        }
+    }
 }
 
-TEST(CliNegativeNumbers, WithoutDoubleDash) {
-    const CliResult run = RunCli({"-5", "-", "-3"});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "-2\nminus zwei\n");
-}
-
-TEST(CliOptions, GroupAndDecimals) {
-    const CliResult grouped = RunCli({"--group", "999", "+", "1"});
-    EXPECT_EQ(grouped.exitStatus, 0) << grouped.err;
-    EXPECT_EQ(grouped.out, "1.000\neintausend \n");
-
-    const CliResult limited = RunCli({"--decimals", "2", "2", "/", "3"});
-    EXPECT_EQ(limited.exitStatus, 0) << limited.err;
-    EXPECT_EQ(limited.out, "0,66\nnull komma sechs sechs\n");
-}
-
-TEST(CliOutput, WordsWithLineBreaksArePrintedAsTheyAre) {
-    const CliResult run = RunCli({std::string(73, '9'), "+", "0"});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, std::string(73, '9') +
-                           "\nDie eingegebene Zahl hat mehr als 72 Stellen (vor dem Komma) und ist "
-                           "daher größer als 999 Undezilliarden (...).\r\nDiese Zahl kann man "
-                           "nicht in Worte fassen!\r\nEnttäuscht??? ;-)\r\nFalls die Zahl 101 "
-                           "Stellen hat, ist es mindestens ein Googol...\n");
-}
-
-TEST(CliOutput, DivisionByZeroIsAResultNotAnError) {
-    const CliResult run = RunCli({"5", "/", "0"});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "DIVISION by ZERO\nDivision durch Null nicht durchführbar!!!\n");
-}
-
-TEST(CliOutput, JsonGivesTheWindowTexts) {
+TEST(CliInvocation, JsonGivesTheWindowTexts) {
     const CliResult run = RunCli({"--json", "--group", "-1000", "/", "8"});
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    const Json answer = Json::parse(run.out);
-    EXPECT_EQ(answer, Json({{"tfInput1", "-1.000"},
-                            {"tfInput2", "8"},
-                            {"tfSolution", "-125,"},
-                            {"tfRest", ""},
-                            {"tfSolutionWords", "minus  einhundertfünfundzwanzig"},
-                            {"lbLength1", " 6"},
-                            {"lbLength2", " 1"},
-                            {"lbLengthSolution", " 5"},
-                            {"lbLengthRest", " 0"}}));
+    EXPECT_EQ(run.exitStatus, kOk) << run.err;
+    EXPECT_EQ(Json::parse(run.out), cases::WindowCaseNamed("quotient: -1000 / 8 grouped").expected);
 }
 
 TEST(CliNumberFiles, NumbersFromFilesWhichStayUntouched) {
@@ -138,28 +132,16 @@ TEST(CliNumberFiles, FilesThatHoldNoNumberText) {
     ExpectUsageError(RunCli({"@" + (directory / "umlauts.txt").string(), "+", "1"}));
 }
 
-TEST(CliRefusedInput, MessageOnStandardErrorAndStatusTwo) {
-    const CliResult run = RunCli({"1a", "+", "2"});
-    EXPECT_EQ(run.exitStatus, kRefused);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, kInvalidInNumber1 + "\n");
-
-    const CliResult commas = RunCli({"--json", "1", "*", "2,3,4"});
-    EXPECT_EQ(commas.exitStatus, kRefused);
-    EXPECT_EQ(commas.out, "");
-    EXPECT_EQ(commas.err, "Zu viele Kommas in Zahl 2\n");
-}
-
-TEST(CliBadInvocation, UnknownOperation) {
-    ExpectUsageError(RunCli({"1", "x", "2"}));
-}
-
-TEST(CliBadInvocation, WrongNumberOfArguments) {
-    ExpectUsageError(RunCli({}));
-    ExpectUsageError(RunCli({"1", "+"}));
-    ExpectUsageError(RunCli({"1", "+", "2", "3"}));
-    ExpectUsageError(RunCli({"--batch", "1", "+", "2"}));
-    ExpectUsageError(RunCli({"--unknown", "1", "+", "2"}));
+TEST(CliBadInvocation, UsageStatusAndOneLine) {
+    const std::vector<std::string> invocations[] = {
+        {},
+        {"1", "+"},
+        {"1", "+", "2", "3"},
+        {"1", "x", "2"},
+        {"--batch", "1", "+", "2"},
+        {"--unknown", "1", "+", "2"},
+    };
+    for (const auto& arguments : invocations) ExpectUsageError(RunCli(arguments));
 }
 
 TEST(CliBadInvocation, HelpListsTheExitStatuses) {

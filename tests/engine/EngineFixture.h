@@ -1,11 +1,14 @@
 #pragma once
 // Runs calculations the way the window does: a fresh model in its start state, the operation
-// chosen as a click on its option would, the two numbers typed, then "Calc!".
+// chosen as a click on its option would, the two numbers typed, then "Calc!". The working
+// state and the kernel thresholds are the test's own, so it can look into the one and move
+// the other.
 
 #include <string>
 
-#include "Engine.h"
+#include "CalculationSteps.h"
 #include "MainWindowModel.h"
+#include "WindowProcedures.h"
 
 namespace quorvel::testing {
 
@@ -19,24 +22,26 @@ struct Calculation {
 
 struct Calculator {
     MainWindowModel window;
-    Engine engine{window};
+    CalcState state;
+    KernelThresholds thresholds;
+    Outcome outcome = Outcome::Shown;  // of the last run
+
+    // "Calc!" on the window as it stands.
+    Outcome Calculate() {
+        return outcome = CalculationSteps(window, state, thresholds).Calculate();
+    }
 
     // Chooses the operation and the options, types the numbers and presses "Calc!".
     MainWindowModel& Run(const Calculation& c) {
         SelectOperation(window, c.operation);
-        engine.ShowOperation();
+        ShowOperation(window);
         window.chkTausender.Value = c.group ? 1 : 0;
         window.tfNachkommaStellen.Text = c.limit;
         window.tfInput1.Text = c.input1;
         window.tfInput2.Text = c.input2;
-        engine.Calculate();
+        Calculate();
         return window;
     }
 };
-
-inline MainWindowModel RunOnce(const Calculation& c) {
-    Calculator calculator;
-    return calculator.Run(c);
-}
 
 }  // namespace quorvel::testing

@@ -15,7 +15,7 @@ constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
 
 MainWindowModel RunOnPath(const testing::Calculation& c, bool fast) {
     testing::Calculator calc;
-    auto& t = calc.engine.thresholds();
+    auto& t = calc.thresholds;
     t.addSubtractDigits = t.multiplyDigits = t.divideWork = fast ? 0 : kNever;
     return calc.Run(c);
 }
@@ -78,19 +78,61 @@ TEST(KernelPaths, DivisionsThatEndExactlyAtTheLimit) {
     }
 }
 
+// Integer digits for a number of exactly `length` digits: no leading zero, carry runs after it.
+std::string Integer(testing::NumberTyper& typer, std::size_t length) {
+    std::string digits = CarryHeavy(typer, static_cast<int>(length));
+    if (!digits.empty()) digits[0] = static_cast<char>('1' + typer.Uniform(0, 8));
+    return digits;
+}
+
+// Runs a calculation at the default thresholds; says whether it took the digit-by-digit path
+// as the working state shows it, and checks that the texts are those of the forced plain path.
+bool TookThePlainPath(const testing::Calculation& c) {
+    testing::Calculator calc;
+    calc.Run(c);
+    EXPECT_EQ(calc.window.tfSolution.Text, RunOnPath(c, false).tfSolution.Text);
+    ExpectSamePaths(c);
+    switch (c.operation) {
+        case Operation::Addition:
+        case Operation::Subtraktion:
+            return calc.state.valLen < KernelThresholds{}.addSubtractDigits;
+        case Operation::Multiplikation:
+            return !calc.state.valC.empty();  // the rows keep the multiplicand there
+        case Operation::Division:
+            return calc.state.dividendPos > 0;  // the digits brought down one by one
+    }
+    return false;
+}
+
+// Operands just below and at each default threshold: the run at the defaults takes the
+// digit-by-digit algorithm on one side and the kernel on the other, with the same texts.
 TEST(KernelPaths, AgreeAcrossTheDefaultThresholds) {
     const KernelThresholds defaults;
     testing::NumberTyper typer(99);
-    for (std::size_t n : {defaults.multiplyDigits - 2, defaults.multiplyDigits - 1,
-                          defaults.multiplyDigits, defaults.multiplyDigits + 1}) {
-        const std::string a = CarryHeavy(typer, static_cast<int>(n) - 1);
-        const std::string b = CarryHeavy(typer, static_cast<int>(n) - 1);
-        // Calculate adds ",0": the aligned length is the digit count + 1.
-        for (auto op : {Operation::Multiplikation, Operation::Division}) {
-            testing::Calculator calc;
-            const auto& auto_ = calc.Run({a, op, b, "40"});
-            ExpectSamePaths({a, op, b, "40"});
-            EXPECT_EQ(auto_.tfSolution.Text, RunOnPath({a, op, b, "40"}, false).tfSolution.Text);
+    // Sums and differences: the aligned length is the digit count + 1 (",0" is added).
+    for (std::size_t valLen : {defaults.addSubtractDigits - 1, defaults.addSubtractDigits}) {
+        const std::string a = Integer(typer, valLen - 1), b = Integer(typer, valLen - 1);
+        for (auto op : {Operation::Addition, Operation::Subtraktion})
+            EXPECT_EQ(TookThePlainPath({a, op, b}), valLen < defaults.addSubtractDigits) << valLen;
+    }
+    for (std::size_t valLen : {defaults.multiplyDigits - 1, defaults.multiplyDigits}) {
+        const std::string a = Integer(typer, valLen - 1), b = Integer(typer, valLen - 1);
+        EXPECT_EQ(TookThePlainPath({a, Operation::Multiplikation, b}),
+                  valLen < defaults.multiplyDigits)
+            << valLen;
+    }
+    // Divisions of two integers: the aligned divisor has one digit more than typed (",0" is
+    // added) and the quotient 1 + limit digits, so the work (quotient digits times divisor
+    // digits) falls just below the threshold and reaches it.
+    for (std::size_t divisorDigits : {7, 8}) {
+        const std::size_t below = (defaults.divideWork - 1) / divisorDigits;  // quotient digits
+        for (std::size_t quotientDigits : {below, below + 1}) {
+            const std::string limit = std::to_string(quotientDigits - 1);
+            const std::string a = Integer(typer, divisorDigits - 1);
+            const std::string b = Integer(typer, divisorDigits - 1);
+            EXPECT_EQ(TookThePlainPath({a, Operation::Division, b, limit}),
+                      quotientDigits * divisorDigits < defaults.divideWork)
+                << divisorDigits << " divisor digits, limit " << limit;
         }
     }
 }

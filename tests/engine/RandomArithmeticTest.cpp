@@ -100,7 +100,7 @@ TEST(RandomArithmetic, MatchesExactIntegerArithmetic) {
             << "'" << a.text << "' op" << static_cast<int>(op) << " '" << b.text << "' limit "
             << limit << " group " << group;
         // The written-back fields give the same result again.
-        calc.engine.Calculate();
+        calc.Calculate();
         ASSERT_EQ(calc.window.tfSolution.Text, expected) << "rerun of " << a.text << ", " << b.text;
     }
 }

@@ -1,10 +1,11 @@
-// The text rules, the three text steps, ShowSolution and ShowLengths.
+// The text rules, the three text steps and ShowLengths. ShowSolution's texts are in the
+// shared case file.
 
 #include <gtest/gtest.h>
 
-#include "Engine.h"
 #include "TextRules.h"
 #include "TextSteps.h"
+#include "WindowProcedures.h"
 
 namespace quorvel {
 namespace {
@@ -74,58 +75,19 @@ TEST(TextSteps, GroupThousandsCountsFromTheComma) {
     for (const auto& [text, grouped] : cases) EXPECT_EQ(GroupThousands(text), grouped) << text;
 }
 
-struct SolutionCase {
-    const char* solution;
-    int minus;
-    const char* plain;
-    const char* grouped;
-};
-
-TEST(ShowSolution, GroupsSignsAndDropsAFinalCommaZero) {
-    const SolutionCase cases[] = {
-        {"1234567,5", 0, "1234567,5", "1.234.567,5"},
-        {"1234567,5", 1, "-1234567,5", "-1.234.567,5"},
-        {"1234567890,12", 0, "1234567890,12", "1.234.567.890,12"},
-        {"1234,0", 0, "1234", "1.234"},
-        {"100000,0", 1, "-100000", "-100.000"},
-        {"123,0", 1, "-123", "-123"},
-        {"12,00", 0, "12,00", "12,00"},
-        {"3,", 0, "3,", "3,"},
-        {"1234,", 0, "1234,", "1.234,"},
-        {"0008,0", 0, "0008", "0.008"},
-        {"0,0", 1, "-0", "-0"},
-        {"0", 1, "-0", "-0"},
-        {"1234567", 0, "1234567", "1234567"},
-    };
-    for (const auto& c : cases) {
-        for (int group : {0, 1}) {
-            MainWindowModel window;
-            Engine engine(window);
-            window.chkTausender.Value = group;
-            engine.state().solution = c.solution;
-            engine.state().minusSolution = c.minus;
-            engine.ShowSolution();
-            EXPECT_EQ(window.tfSolution.Text, group ? c.grouped : c.plain)
-                << c.solution << " group " << group;
-            EXPECT_EQ(engine.state().solution, window.tfSolution.Text);
-        }
-    }
-}
-
 TEST(ShowLengths, WritesEachLengthBehindOneBlank) {
     MainWindowModel window;
-    Engine engine(window);
     window.tfInput1.Text = "1.234";
     window.tfInput2.Text = "";
     window.tfSolution.Text = "-1.234,5";
     window.tfRest.Text = "äöü";
-    engine.ShowLengths();
+    ShowLengths(window);
     EXPECT_EQ(window.lbLength1.Caption, " 5");
     EXPECT_EQ(window.lbLength2.Caption, " 0");
     EXPECT_EQ(window.lbLengthSolution.Caption, " 8");
     EXPECT_EQ(window.lbLengthRest.Caption, " 3");
     window.tfSolution.Text = "DIVISION by ZERO";
-    engine.ShowLengths();
+    ShowLengths(window);
     EXPECT_EQ(window.lbLengthSolution.Caption, " 16");
 }
 

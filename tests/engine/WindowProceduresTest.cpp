@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine.h"
 #include "EngineFixture.h"
 #include "Messages.h"
+#include "WindowProcedures.h"
 
 namespace quorvel {
 namespace {
@@ -36,13 +36,12 @@ TEST(ShowOperation, SetsSignDivisionControlsAndHelpText) {
         {Operation::Subtraktion, "-", false, messages::HelpAddSub()},  // hidden again
     };
     MainWindowModel window;
-    Engine engine(window);
     window.tfInput1.Text = "1";
     window.tfSolution.Text = "2";
     window.tfSolutionWords.Text = "zwei";
     for (const auto& c : cases) {
         SelectOperation(window, c.operation);
-        engine.ShowOperation();
+        ShowOperation(window);
         EXPECT_EQ(window.lbStdCalcType.Caption, c.sign);
         EXPECT_EQ(window.tfSolutionWords.Text, c.help);
         for (bool visible :
@@ -76,9 +75,6 @@ TEST(ShowOperation, HelpTextsAreExact) {
          "solch langen Zahl sollte max. 10 Sekunden dauern..."},
         {messages::TooLong1,
          "Zahl 1 ist zu lang: Eine Zahl darf höchstens 2.000.000 Zeichen haben."},
-        {messages::TooManyDecimals,
-         "Zu viele Nachkommastellen: Höchstens 1.000.000 zusätzliche Nachkommastellen sind "
-         "möglich."},
     };
     for (const auto& c : cases) EXPECT_STREQ(c.text(), c.expected);
 }
@@ -104,7 +100,7 @@ TEST(ResetFields, EmptiesTextsAndZeroesLengthsOnly) {
     testing::Calculator calc;
     calc.Run({"1", Operation::Division, "4", "7", true});
     calc.window.tfRest.Text = "r";
-    calc.engine.ResetFields();
+    ResetFields(calc.window);
     const auto& w = calc.window;
     for (const auto* text : {&w.tfInput1.Text, &w.tfInput2.Text, &w.tfSolution.Text, &w.tfRest.Text,
                              &w.tfSolutionWords.Text})
@@ -116,7 +112,7 @@ TEST(ResetFields, EmptiesTextsAndZeroesLengthsOnly) {
     EXPECT_TRUE(w.tfNachkommaStellen.Visible);
     EXPECT_EQ(w.tfNachkommaStellen.Text, "7");
     EXPECT_EQ(w.chkTausender.Value, 1);
-    calc.engine.ShowLengths();
+    ShowLengths(calc.window);
     EXPECT_EQ(w.lbLength1.Caption, " 0");
 }
 

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "FastKernels.h"
-#include "ReferenceDigits.h"
+#include "RandomNumbers.h"
+#include "ReferenceArithmetic.h"
 
 namespace quorvel::kernels {
 namespace {
 
-using namespace testing;
+using namespace reference;
 
 TEST(AddSubtract, Table) {
     struct Case {
@@ -51,9 +52,9 @@ TEST(AddSubtract, RandomLengthsAndCarryRuns) {
         std::size_t la = rng() % 300 + 1, lb = rng() % 300 + 1;
         std::string a = k % 2 ? RandomRuns(rng, la) : RandomDigits(rng, la, rng() % 12);
         std::string b = k % 3 ? RandomRuns(rng, lb) : RandomDigits(rng, lb, rng() % 12);
-        ASSERT_EQ(AddFast(a, b), ReferenceAdd(a, b)) << a << " + " << b;
-        if (CompareDigits(a, b) < 0) std::swap(a, b);
-        ASSERT_EQ(SubtractFast(a, b), ReferenceSubtract(a, b)) << a << " - " << b;
+        ASSERT_EQ(AddFast(a, b), reference::Add(a, b)) << a << " + " << b;
+        if (reference::Compare(a, b) < 0) std::swap(a, b);
+        ASSERT_EQ(SubtractFast(a, b), reference::Subtract(a, b)) << a << " - " << b;
     }
 }
 

@@ -8,16 +8,12 @@
 
 #include "LimbDivide.h"
 #include "LimbMultiply.h"
+#include "RandomNumbers.h"
 
 namespace quorvel::kernels {
 namespace {
 
-LimbVector RandomLimbs(std::mt19937_64& rng, std::size_t n) {
-    LimbVector v(n);
-    for (Limb& x : v) x = static_cast<Limb>(rng() % kBase);
-    v.back() = std::max<Limb>(v.back(), 1);
-    return v;
-}
+using reference::RandomLimbs;
 
 LimbVector PlusSmall(LimbVector a, int offset) {
     const Limb step = static_cast<Limb>(offset < 0 ? -offset : offset);

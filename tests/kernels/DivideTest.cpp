@@ -5,30 +5,22 @@
 #include "FastKernels.h"
 #include "LimbDivide.h"
 #include "LimbMultiply.h"
-#include "ReferenceDigits.h"
+#include "RandomNumbers.h"
+#include "ReferenceArithmetic.h"
 
 namespace quorvel::kernels {
+
+// How GoogleTest shows a quotient (found by argument-dependent lookup).
+void PrintTo(const Quotient& q, std::ostream* os) {
+    *os << q.digits << (q.exact ? " exact" : " cut");
+}
+
 namespace {
 
-using namespace testing;
-
-struct Quotient {
-    std::string digits;
-    bool exact;
-    bool operator==(const Quotient&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Quotient& q) {
-    return os << q.digits << (q.exact ? " exact" : " cut");
-}
-
-Quotient Divide(std::string_view a, std::string_view b, std::size_t scale) {
-    Quotient q{"", false};
-    q.digits = DivideFast(a, b, scale, q.exact);
-    return q;
-}
+using namespace reference;
 
 Quotient Reference(std::string_view a, std::string_view b, std::size_t scale) {
-    ReferenceQuotient r = ReferenceDivide(a, b, scale);
+    reference::Division r = reference::Divide(a, b, scale);
     return {r.quotient, r.exact};
 }
 
@@ -74,14 +66,13 @@ TEST(Divide, Table) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a + " / " + c.b + " scale " + std::to_string(c.scale));
-        EXPECT_EQ(Divide(c.a, c.b, c.scale), c.expected);
+        EXPECT_EQ(DivideFast(c.a, c.b, c.scale), c.expected);
         EXPECT_EQ(Reference(c.a, c.b, c.scale), c.expected);
     }
 }
 
 TEST(Divide, ZeroDivisorThrows) {
-    bool exact = false;
-    EXPECT_THROW(DivideFast("5", "000", 3, exact), std::domain_error);
+    EXPECT_THROW(DivideFast("5", "000", 3), std::domain_error);
 }
 
 TEST(Divide, AgainstInt128) {
@@ -97,7 +88,7 @@ TEST(Divide, AgainstInt128) {
             ++scale;
         }
         Quotient expected{ToDigits(scaled / b), scaled % b == 0};
-        ASSERT_EQ(Divide(ToDigits(a), ToDigits(b), scale), expected)
+        ASSERT_EQ(DivideFast(ToDigits(a), ToDigits(b), scale), expected)
             << ToDigits(a) << " / " << ToDigits(b) << " scale " << scale;
     }
 }
@@ -118,19 +109,12 @@ TEST(Divide, TextAgainstReferenceAcrossThresholds) {
             std::string a = RandomDigits(rng, lb + lq - 1);
             std::size_t scale = rng() % 20;
             SCOPED_TRACE(std::to_string(a.size()) + " / " + std::to_string(lb));
-            ASSERT_EQ(Divide(a, b, scale), Reference(a, b, scale));
+            ASSERT_EQ(DivideFast(a, b, scale), Reference(a, b, scale));
             // The same quotient made exact: a' = q * b.
             std::string exactDividend = MultiplyFast(a, b);
-            ASSERT_EQ(Divide(exactDividend, b, scale),
-                      (Quotient{StripZeros(a + std::string(scale, '0')), true}));
+            ASSERT_EQ(DivideFast(exactDividend, b, scale),
+                      (Quotient{reference::Normal(a + std::string(scale, '0')), true}));
         }
-}
-
-LimbVector RandomLimbs(std::mt19937_64& rng, std::size_t n) {
-    LimbVector v(n);
-    for (Limb& x : v) x = static_cast<Limb>(rng() % kBase);
-    v.back() = std::max<Limb>(v.back(), 1);
-    return v;
 }
 
 // Divisors that make the estimates work hardest: smallest normalized top, all nines, a
@@ -193,14 +177,13 @@ TEST(Divide, ReciprocalIsWithinThreeUnits) {
 
 // q * b <= a * 10^scale < (q + 1) * b, checked with the product kernel.
 void ExpectFloorQuotient(const std::string& a, const std::string& b, std::size_t scale) {
-    bool exact = false;
-    const std::string q = DivideFast(a, b, scale, exact);
+    const auto [q, exact] = DivideFast(a, b, scale);
     const std::string scaled = a + std::string(scale, '0');
     const std::string low = MultiplyFast(q, b);
     const std::string high = AddFast(low, b);
-    ASSERT_LE(CompareDigits(low, scaled), 0);
-    ASSERT_LT(CompareDigits(scaled, high), 0);
-    EXPECT_EQ(exact, CompareDigits(low, scaled) == 0);
+    ASSERT_LE(reference::Compare(low, scaled), 0);
+    ASSERT_LT(reference::Compare(scaled, high), 0);
+    EXPECT_EQ(exact, reference::Compare(low, scaled) == 0);
 }
 
 TEST(Divide, LargeRoundTrips) {
@@ -210,12 +193,9 @@ TEST(Divide, LargeRoundTrips) {
         SCOPED_TRACE(std::to_string(lq) + " / " + std::to_string(lb));
         const std::string q = RandomDigits(rng, lq), b = RandomDigits(rng, lb);
         const std::string product = MultiplyFast(q, b);
-        bool exact = false;
-        EXPECT_EQ(DivideFast(product, b, 0, exact), q);
-        EXPECT_TRUE(exact);
+        EXPECT_EQ(DivideFast(product, b, 0), (Quotient{q, true}));
         const std::string r = RandomDigits(rng, lb - 1);
-        EXPECT_EQ(DivideFast(AddFast(product, r), b, 0, exact), q);
-        EXPECT_FALSE(exact);
+        EXPECT_EQ(DivideFast(AddFast(product, r), b, 0), (Quotient{q, false}));
     }
     // The shapes the calculator meets: equal lengths with a short or a long scale.
     ExpectFloorQuotient(RandomDigits(rng, 1'000'000), RandomDigits(rng, 1'000'000), 100);

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "Limbs.h"
-#include "ReferenceDigits.h"
+#include "RandomNumbers.h"
+#include "ReferenceArithmetic.h"
 
 namespace quorvel::kernels {
 namespace {
 
-using testing::StripZeros;
+using namespace reference;
 
 TEST(LimbText, GroupsOfNineFromTheRight) {
     struct Case {
@@ -29,7 +30,7 @@ TEST(LimbText, GroupsOfNineFromTheRight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ToLimbs(c.text), c.limbs);
-        EXPECT_EQ(ToText(c.limbs), StripZeros(c.text));
+        EXPECT_EQ(ToText(c.limbs), reference::Normal(c.text));
     }
 }
 
@@ -37,9 +38,9 @@ TEST(LimbText, RoundTripOfEveryLengthAndLeadingZeros) {
     std::mt19937_64 rng(1);
     for (std::size_t len = 1; len <= 80; ++len)
         for (std::size_t zeros : {0, 1, 8, 9, 17}) {
-            std::string text = testing::RandomDigits(rng, len, zeros);
+            std::string text = RandomDigits(rng, len, zeros);
             ASSERT_EQ(ToText(ToLimbs(text)), text.substr(zeros)) << text;
-            std::string runs = testing::RandomRuns(rng, len);
+            std::string runs = RandomRuns(rng, len);
             ASSERT_EQ(ToText(ToLimbs(runs)), runs);
         }
 }
@@ -47,7 +48,7 @@ TEST(LimbText, RoundTripOfEveryLengthAndLeadingZeros) {
 TEST(LimbText, TrailingZerosScaleTheValue) {
     for (std::size_t zeros : {0, 1, 5, 8, 9, 10, 26, 27, 100}) {
         for (const char* text : {"1", "999999999", "123456789123", "000"}) {
-            std::string expected = StripZeros(std::string(text) + std::string(zeros, '0'));
+            std::string expected = reference::Normal(std::string(text) + std::string(zeros, '0'));
             EXPECT_EQ(ToText(ToLimbs(text, zeros)), expected) << text << " zeros " << zeros;
         }
     }

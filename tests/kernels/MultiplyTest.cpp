@@ -2,22 +2,19 @@
 // lengths around each threshold.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <thread>
+
 #include "FastKernels.h"
 #include "LimbMultiply.h"
 #include "NttTransforms.h"
-#include "ReferenceDigits.h"
+#include "RandomNumbers.h"
+#include "ReferenceArithmetic.h"
 
 namespace quorvel::kernels {
 namespace {
 
-using namespace testing;
-
-LimbVector RandomLimbs(std::mt19937_64& rng, std::size_t n, bool nines = false) {
-    LimbVector v(n);
-    for (Limb& x : v) x = nines ? kBase - 1 : static_cast<Limb>(rng() % kBase);
-    if (n > 0 && v.back() == 0) v.back() = 1;
-    return v;
-}
+using namespace reference;
 
 using Algorithm = void (*)(Limb*, const Limb*, std::size_t, const Limb*, std::size_t);
 
@@ -65,7 +62,7 @@ TEST(Multiply, TextAgainstReferenceAcrossThresholds) {
         for (std::size_t lb : {std::size_t{9}, k - 9, k + 1, 3 * k}) {
             std::string a = la % 2 ? RandomRuns(rng, la) : RandomDigits(rng, la, 3);
             std::string b = RandomDigits(rng, lb);
-            ASSERT_EQ(MultiplyFast(a, b), ReferenceMultiply(a, b)) << la << " x " << lb;
+            ASSERT_EQ(MultiplyFast(a, b), reference::Multiply(a, b)) << la << " x " << lb;
         }
     }
 }
@@ -77,14 +74,24 @@ class TransformMultiply : public ::testing::TestWithParam<ntt::Instructions> {
     void SetUp() override {
         if (GetParam() == ntt::Instructions::kAvx2 && !ntt::Avx2Available())
             GTEST_SKIP() << "no AVX2 on this processor";
-        saved_ = ntt::ActiveInstructions();
-        ntt::UseInstructions(GetParam());
+        instructions_.emplace(GetParam());
+        ASSERT_EQ(ntt::ActiveInstructions(), GetParam());
     }
-    void TearDown() override { ntt::UseInstructions(saved_); }
 
   private:
-    ntt::Instructions saved_ = ntt::Instructions::kPortable;
+    std::optional<ntt::ScopedInstructions> instructions_;
 };
+
+// A chosen instruction set holds for its scope and its thread only.
+TEST(TransformInstructions, ChoiceEndsWithItsScopeAndStaysInItsThread) {
+    const ntt::Instructions detected = ntt::ActiveInstructions();
+    {
+        const ntt::ScopedInstructions portable(ntt::Instructions::kPortable);
+        EXPECT_EQ(ntt::ActiveInstructions(), ntt::Instructions::kPortable);
+        std::thread([&] { EXPECT_EQ(ntt::ActiveInstructions(), detected); }).join();
+    }
+    EXPECT_EQ(ntt::ActiveInstructions(), detected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Instructions, TransformMultiply,
                          ::testing::Values(ntt::Instructions::kPortable, ntt::Instructions::kAvx2),

@@ -10,27 +10,14 @@
 
 namespace {
 
+using quorvel::words::kLimitMessage;
 using quorvel::words::SolutionToWords;
-
-const std::string kLimitMessage =
-    "Die eingegebene Zahl hat mehr als 72 Stellen (vor dem Komma) und ist daher größer als 999 "
-    "Undezilliarden (...).\r\nDiese Zahl kann man nicht in Worte fassen!\r\nEnttäuscht??? "
-    ";-)\r\nFalls die Zahl 101 Stellen hat, ist es mindestens ein Googol...";
 
 std::string Repeat(const std::string& piece, std::size_t count) {
     std::string text;
     text.reserve(piece.size() * count);
     for (std::size_t n = 0; n < count; ++n) text += piece;
     return text;
-}
-
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 TEST(NumberWordsLong, SeventyTwoDigitsReadThroughEveryScaleWord) {
@@ -52,8 +39,8 @@ TEST(NumberWordsLong, SeventyTwoDigitsReadThroughEveryScaleWord) {
 TEST(NumberWordsLong, SeventyTwoNinesHaveWordsSeventyThreeDoNot) {
     const auto words = SolutionToWords(std::string(72, '9'));
     ASSERT_TRUE(words.has_value());
-    EXPECT_TRUE(StartsWith(*words, "neunhundertneunundneunzig undezilliarden")) << *words;
-    EXPECT_TRUE(EndsWith(*words, "neunhundertneunundneunzigtausend neunhundertneunundneunzig"))
+    EXPECT_TRUE(words->starts_with("neunhundertneunundneunzig undezilliarden")) << *words;
+    EXPECT_TRUE(words->ends_with("neunhundertneunundneunzigtausend neunhundertneunundneunzig"))
         << *words;
     EXPECT_EQ(SolutionToWords(std::string(73, '9')), kLimitMessage);
 }
@@ -61,7 +48,7 @@ TEST(NumberWordsLong, SeventyTwoNinesHaveWordsSeventyThreeDoNot) {
 TEST(NumberWordsLong, MinusCountsTowardsTheLimit) {
     const auto words = SolutionToWords("-" + std::string(71, '9'));
     ASSERT_TRUE(words.has_value());
-    EXPECT_TRUE(StartsWith(*words, "minus neunundneunzig undezilliarden")) << *words;
+    EXPECT_TRUE(words->starts_with("minus neunundneunzig undezilliarden")) << *words;
     EXPECT_EQ(SolutionToWords("-" + std::string(72, '9')), kLimitMessage);
 }
 

@@ -1,4 +1,4 @@
-// Checks that do not restate the word tables: every number below 1000 reads back to itself
+// Checks from outside the word tables: every number below 1000 reads back to itself
 // through a small parser of its own, and random result texts keep their words under the
 // changes that must not matter (thousands dots, trailing fraction zeros, a bare comma).
 

@@ -1,7 +1,7 @@
 #pragma once
 // The text rules every digit loop relies on: a position past the end reads as the empty
 // text, which compares lower than any digit and has the digit value 0, as "-" does.
-// Positions are 1-based, as in the calculator's own descriptions of its algorithms.
+// Positions are 1-based, as the digit loops count them.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,10 +59,6 @@ inline std::size_t CountCharacters(std::string_view text) {
     }
     for (; i < text.size(); ++i) count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
     return count;
-}
-
-inline bool EndsWith(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
 }  // namespace quorvel

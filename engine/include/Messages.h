@@ -20,6 +20,8 @@ inline constexpr const char* kInvalidChar2 = "Unzulässiges Zeichen in Zahl 2" Q
 
 inline constexpr const char* kOutOfMemory =
     "Nicht genug Arbeitsspeicher für diese Berechnung. Bitte kürzere Zahlen verwenden.";
+inline constexpr const char* kCalculationFailed =
+    "Die Berechnung wurde wegen eines internen Fehlers abgebrochen.";
 
 inline constexpr const char* kDivisionByZeroResult = "DIVISION by ZERO";
 inline constexpr const char* kDivisionByZero = "Division durch Null nicht durchführbar!!!";
