@@ -232,7 +232,7 @@ int main(int argc, char* argv[]) {
 
     std::vector<Row> rows;
     rows.push_back(
-        {"paste (Ctrl+V) of " + group + " digits", paste("tfInput1", number1), 0, "≤ 200 ms"});
+        {"paste (Ctrl+V) of " + group + " digits", paste("tfInput1", number1), 0, "≤ 200 ms", ""});
     paste("tfInput2", number2);
     click("opStdCalc0");
     rows.push_back({"Enter in number 2, Addition",

@@ -74,10 +74,9 @@ bool PrefersNewton(std::size_t divisorLimbs, std::size_t quotientLimbs) {
 QuotientRemainder DivideWithRemainder(LimbSpan a, LimbSpan b) {
     return Divide(a, b, DivideMethod::kBySize);
 }
-LimbVector DivideQuotient(LimbSpan a, LimbSpan b, bool& exact) {
+LimbQuotient DivideQuotient(LimbSpan a, LimbSpan b) {
     QuotientRemainder qr = Divide(a, b, DivideMethod::kBySize, true);
-    exact = qr.remainder.empty();
-    return std::move(qr.quotient);
+    return {std::move(qr.quotient), qr.remainder.empty()};
 }
 
 QuotientRemainder DivideSchoolbook(LimbSpan a, LimbSpan b) {

@@ -41,9 +41,8 @@ std::string MultiplyFast(std::string_view a, std::string_view b) {
 Quotient DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale) {
     const LimbVector d = ToLimbs(divisor);
     if (d.empty()) throw std::domain_error("division by zero");  // callers test for it first
-    Quotient quotient;
-    quotient.digits = ToText(DivideQuotient(ToLimbs(dividend, scale), d, quotient.exact));
-    return quotient;
+    LimbQuotient quotient = DivideQuotient(ToLimbs(dividend, scale), d);
+    return {ToText(quotient.quotient), quotient.exact};
 }
 
 }  // namespace quorvel::kernels

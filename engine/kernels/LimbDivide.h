@@ -30,8 +30,13 @@ struct QuotientRemainder {
 // a = quotient * b + remainder with remainder < b. b must not be zero.
 QuotientRemainder DivideWithRemainder(LimbSpan a, LimbSpan b);
 
-// The quotient alone, and whether the remainder is zero.
-LimbVector DivideQuotient(LimbSpan a, LimbSpan b, bool& exact);
+struct LimbQuotient {
+    LimbVector quotient;  // trimmed
+    bool exact;           // whether the remainder is zero
+};
+
+// The quotient alone, and whether the remainder is zero. b must not be zero.
+LimbQuotient DivideQuotient(LimbSpan a, LimbSpan b);
 
 // Forced algorithms, same contract as DivideWithRemainder.
 QuotientRemainder DivideSchoolbook(LimbSpan a, LimbSpan b);

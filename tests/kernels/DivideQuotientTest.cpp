@@ -47,9 +47,9 @@ TEST(DivideQuotient, AgreesWithSchoolbookOnEveryBlockShape) {
                                     PlusSmall(product, -7)}) {
             SCOPED_TRACE(std::to_string(n) + " limbs, quotient " + std::to_string(m));
             const QuotientRemainder expected = DivideSchoolbook(a, b);
-            bool exact = false;
-            ASSERT_EQ(DivideQuotient(a, b, exact), expected.quotient);
-            ASSERT_EQ(exact, expected.remainder.empty());
+            const LimbQuotient quotient = DivideQuotient(a, b);
+            ASSERT_EQ(quotient.quotient, expected.quotient);
+            ASSERT_EQ(quotient.exact, expected.remainder.empty());
             ASSERT_EQ(DivideNewton(a, b).remainder, expected.remainder);
         }
     }

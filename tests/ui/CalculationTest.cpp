@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "ExpectedTexts.h"
 #include "Messages.h"
 #include "NumberField.h"
 #include "WindowDriver.h"
@@ -147,7 +146,7 @@ void CalculationTest::rejectedInputLeavesFieldsAlone() {
     QTest::keyClicks(w.Get<NumberField>("tfInput1"), QStringLiteral("1.2x"));
     QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
 
-    QCOMPARE(Words(w), Shown(quorvel::test::kInvalidCharacterInNumber1));
+    QCOMPARE(Words(w), Shown(quorvel::messages::kInvalidChar1));
     QCOMPARE(Text(w, "tfInput1"), QStringLiteral("1.2x"));
     QCOMPARE(Text(w, "tfInput2"), QStringLiteral("8"));
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("15"));
