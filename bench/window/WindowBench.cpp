@@ -226,8 +226,8 @@ int main(int argc, char* argv[]) {
             return static_cast<QLabel*>(widget(name))->text().trimmed().toStdString();
         };
         return "result " + std::to_string(result->length()) + " characters, words " +
-               std::to_string(words->length()) + ", lengths " +
-               label("lbLength1") + ", " + label("lbLength2") + ", " + label("lbLengthSolution");
+               std::to_string(words->length()) + ", lengths " + label("lbLength1") + ", " +
+               label("lbLength2") + ", " + label("lbLengthSolution");
     };
 
     std::vector<Row> rows;
