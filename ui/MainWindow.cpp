@@ -113,6 +113,7 @@ MainWindow::MainWindow(platform::SystemAccess& system, QWidget* parent) : QMainW
     RaiseTextBoxes(client);
     ChainTabOrder(client);
     NameControlsForScreenReaders(client);
+    readOutNotice_ = new ReadOutNotice(client);
 
     // The client area below the menu bar has the designed size and place.
     const QRect area = ToPixels(kMainWindowClient);
@@ -266,11 +267,18 @@ void MainWindow::OnCalcClick() {
     BusyCursor busy;
     wordsRewritten_ = false;
     WithModel([&] { engine_.Calculate(); });
-    // The words or the message of every calculation are read out: new ones by the box itself,
-    // the same ones again here.
-    if (!wordsRewritten_ && QAccessible::isActive()) {
-        AnnounceText(widgets_.tfSolutionWords, widgets_.tfSolutionWords->toPlainText());
+    ReadOutWords();
+}
+
+void MainWindow::ReadOutWords() {
+    if (!QAccessible::isActive()) return;
+    WordsBox* words = widgets_.tfSolutionWords;
+    // Readers speak the changes of the control with the focus; unchanged words are told again.
+    if (words->hasFocus()) {
+        if (!wordsRewritten_) AnnounceText(words, words->toPlainText());
+        return;
     }
+    readOutNotice_->ReadOut(words->toPlainText());
 }
 
 void MainWindow::OnInput1Enter() {

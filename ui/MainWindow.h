@@ -21,6 +21,7 @@ namespace quorvel::ui {
 
 class AboutWindow;
 class ModelBinding;
+class ReadOutNotice;
 class SplashWindow;
 
 class MainWindow : public QMainWindow {
@@ -63,6 +64,8 @@ class MainWindow : public QMainWindow {
     void WithModel(Change change);
     void RunEngine(void (Engine::*procedure)());
     void SetCaptions();
+    // Has screen readers read out the words box after a calculation.
+    void ReadOutWords();
 
     MainWindowModel model_;
     Engine engine_{model_};
@@ -70,6 +73,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<ModelBinding> binding_;
     std::string copyBuffer_;       // the window's own copy buffer, not the system clipboard
     bool wordsRewritten_ = false;  // the words box took a new text since the handler began
+    ReadOutNotice* readOutNotice_ = nullptr;
     QPointer<SplashWindow> splash_;
     AboutWindow* about_ = nullptr;  // hidden when closed, deleted with the main window
 };

@@ -134,23 +134,35 @@ void NumberField::insert(const QString& text) {
 }
 
 void NumberField::MoveCaret(std::size_t position, bool mark) {
+    const bool caretMoved = caret_ != position;
     const bool selectionChanged = (mark ? anchor_ : caret_) != position || anchor_ != caret_;
     if (!mark) anchor_ = position;
-    if (caret_ != position) history_.Separate();
+    if (caretMoved) history_.Separate();
     caret_ = position;
     Refresh();
-    NotifyCaret();
-    if (selectionChanged && QAccessible::isActive()) {
+    if (!QAccessible::isActive() || !(caretMoved || selectionChanged) || focusLeaving_) return;
+    if (focusArriving_) {
+        // Qt tells screen readers of the new focus once the focus handlers are done; a reader
+        // that hears of the caret first takes the field as focused without saying its name.
+        QMetaObject::invokeMethod(
+            this, [this, caretMoved, selectionChanged] { TellCaret(caretMoved, selectionChanged); },
+            Qt::QueuedConnection);
+        return;
+    }
+    TellCaret(caretMoved, selectionChanged);
+}
+
+void NumberField::TellCaret(bool caretMoved, bool selectionChanged) {
+    if (!QAccessible::isActive()) return;
+    if (caretMoved) {
+        QAccessibleTextCursorEvent event(this, Count(caret_));
+        QAccessible::updateAccessibility(&event);
+    }
+    if (selectionChanged) {
         QAccessibleTextSelectionEvent event(this, Count(SelectionBegin()), Count(SelectionEnd()));
         event.setCursorPosition(Count(caret_));
         QAccessible::updateAccessibility(&event);
     }
-}
-
-void NumberField::NotifyCaret() {
-    if (!QAccessible::isActive()) return;
-    QAccessibleTextCursorEvent event(this, Count(caret_));
-    QAccessible::updateAccessibility(&event);
 }
 
 void NumberField::Replace(std::size_t position, std::size_t count, std::string_view insert,
@@ -351,7 +363,9 @@ void NumberField::focusInEvent(QFocusEvent* event) {
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::ShortcutFocusReason) &&
         !hasSelectedText()) {
+        focusArriving_ = true;
         selectAll();
+        focusArriving_ = false;
     }
     RestartBlinking();
     QWidget::focusInEvent(event);
@@ -359,7 +373,13 @@ void NumberField::focusInEvent(QFocusEvent* event) {
 
 void NumberField::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        // Readers learn that the field was left from the focus news; "unselected" about a
+        // field left behind would only be noise.
+        focusLeaving_ = true;
+        deselect();
+        focusLeaving_ = false;
+    }
     blinkTimer_.stop();
     caretShown_ = false;
     update();

@@ -127,7 +127,8 @@ class NumberField : public QWidget {
     void Refresh();
     void RestartBlinking();
     void DragTo(int x);
-    void NotifyCaret();
+    // Tells screen readers where the caret and the selection are now.
+    void TellCaret(bool caretMoved, bool selectionChanged);
 
     FieldText text_;
     FieldView view_;
@@ -137,7 +138,9 @@ class NumberField : public QWidget {
     std::size_t maxLength_ = 32767;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool readOnly_ = false;
-    QString preedit_;  // what an input method is composing, not yet part of the text
+    bool focusArriving_ = false;  // in focusInEvent: caret news wait for the focus news
+    bool focusLeaving_ = false;   // in focusOutEvent: caret news are not sent
+    QString preedit_;             // what an input method is composing, not yet part of the text
 
     bool caretShown_ = false;
     QBasicTimer blinkTimer_;

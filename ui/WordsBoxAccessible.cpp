@@ -166,7 +166,10 @@ void WordsBoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
 }
 
 QString WordsBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = offset;
+    // The text has no attributes: it is one run, so that a reader speaks it in one piece.
+    (void)offset;
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
 

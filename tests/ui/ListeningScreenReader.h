@@ -12,11 +12,19 @@
 
 namespace quorvel::test {
 
-// What the reader was told of its object, in order.
+// One piece of news of any object.
+struct ObjectNews {
+    QObject* object;
+    QAccessible::Event event;
+    bool operator==(const ObjectNews&) const = default;
+};
+
+// What the reader was told of its object, in order, and of every object.
 struct ScreenReaderNews {
     QObject* object = nullptr;
     QList<QAccessible::Event> events;
     QStringList updatedTexts;  // the new texts of the TextUpdated events
+    QList<ObjectNews> everything;
 };
 
 inline ScreenReaderNews& News() {
@@ -25,6 +33,7 @@ inline ScreenReaderNews& News() {
 }
 
 inline void RecordNews(QAccessibleEvent* event) {
+    News().everything << ObjectNews{event->object(), event->type()};
     if (event->object() != News().object) return;
     News().events << event->type();
     if (event->type() == QAccessible::TextUpdated) {
@@ -35,7 +44,7 @@ inline void RecordNews(QAccessibleEvent* event) {
 class ListeningScreenReader {
   public:
     explicit ListeningScreenReader(QObject* object) {
-        News() = ScreenReaderNews{object, {}, {}};
+        News() = ScreenReaderNews{object, {}, {}, {}};
         Platform()->setActive(true);
         QAccessible::installUpdateHandler(RecordNews);
     }

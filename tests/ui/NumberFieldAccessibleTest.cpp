@@ -43,6 +43,10 @@ void NumberFieldAccessibleTest::roleNameTextCaretAndSelection() {
     QCOMPARE(text->textBeforeOffset(5, QAccessible::WordBoundary, &start, &end),
              QStringLiteral(" "));
     QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
+    // No attributes: the whole text is one run, which readers speak in one piece.
+    QCOMPARE(text->attributes(4, &start, &end), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 10);
 
     QCOMPARE(text->selectionCount(), 0);
     text->setSelection(0, 0, 2);

@@ -171,6 +171,10 @@ void WordsBoxAccessibleTest::fiveMillionCharactersAreHandedOutAsAskedFor() {
     QCOMPARE(text->textAtOffset(count - 2, QAccessible::WordBoundary, &start, &end),
              QStringLiteral("fünf"));
     QCOMPARE(end, count);
+    // No attributes: the whole text is one run.
+    QCOMPARE(text->attributes(count / 2, &start, &end), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, count);
     // The last line, found by laying out every line above it.
     const QString last = text->textAtOffset(count - 1, QAccessible::LineBoundary, &start, &end);
     QVERIFY(last.endsWith(QStringLiteral("sieben fünf")));
