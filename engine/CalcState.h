@@ -20,7 +20,7 @@ struct CalcState {
     std::string valC;      // swap slot, saved multiplicand, partial remainder of the division
     std::string valD;      // saved multiplier; current divisor multiple of the division
     std::string dividend;  // the division's copy of the dividend digits, leading zeros included
-    std::string divisor;   // the divisor without its leading zeros, during a division
+    std::string divisor;   // the divisor without leading zeros, in a digit-by-digit division
     std::string subtrahend;            // divisor multiple to take off the partial remainder
     std::string dispA;                 // display text of number 1
     std::string dispB;                 // display text of number 2

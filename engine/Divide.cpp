@@ -50,14 +50,12 @@ Outcome CalculationSteps::DivideDigits() {
         window_.tfSolutionWords.Text = messages::kDivisionByZero;
         return Outcome::DivisionByZero;
     }
-    s.divisor = s.valD;
-
     // One quotient digit per dividend position from the divisor's length on, plus the decimals.
-    const std::size_t quotientDigits =
-        s.dividend.size() - s.divisor.size() + 1 + s.nachkommaStellen;
-    if (quotientDigits * s.divisor.size() >= thresholds_.divideWork) {
+    const std::size_t quotientDigits = s.dividend.size() - s.valD.size() + 1 + s.nachkommaStellen;
+    if (quotientDigits * s.valD.size() >= thresholds_.divideWork) {
         DivideFastPath();
     } else {
+        s.divisor = s.valD;  // valD becomes each multiple of it in turn
         std::string quotient;
         int multipleCount = 0;
         // First partial remainder: as many digits as the divisor has.
@@ -103,7 +101,7 @@ Outcome CalculationSteps::DivideDigits() {
 // cut at nachkommaStellen decimals, shortened by the trailing zeros it has when it ends early.
 void CalculationSteps::DivideFastPath() {
     CalcState& s = state_;
-    kernels::Quotient quotient = kernels::DivideFast(s.dividend, s.divisor, s.nachkommaStellen);
+    kernels::Quotient quotient = kernels::DivideFast(s.dividend, s.valD, s.nachkommaStellen);
     s.solution = std::move(quotient.digits);
     s.fracLen = s.nachkommaStellen;
     if (quotient.exact) {
@@ -112,7 +110,7 @@ void CalculationSteps::DivideFastPath() {
         s.solution.resize(s.solution.size() - zeros);
         s.fracLen -= zeros;
     }
-    s.solution = PadToLength(s.solution, s.fracLen + 1);
+    s.solution = PadToLength(std::move(s.solution), s.fracLen + 1);
 }
 
 // Appends the next dividend digit to valC; past the dividend a "0", unless the remainder is
