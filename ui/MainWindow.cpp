@@ -278,7 +278,8 @@ void MainWindow::ReadOutWords() {
         if (!wordsRewritten_) AnnounceText(words, words->toPlainText());
         return;
     }
-    readOutNotice_->ReadOut(words->toPlainText());
+    // One character more than is spoken tells the notice whether to cut.
+    readOutNotice_->ReadOut(words->leadingText(ReadOutNotice::kMaxSpoken + 1));
 }
 
 void MainWindow::OnInput1Enter() {

@@ -41,6 +41,11 @@ QString WordsBox::toPlainText() const {
     return text_.Shown(0, text_.size());
 }
 
+QString WordsBox::leadingText(qsizetype characters) const {
+    return text_.Shown(0,
+                       text_.ByteAt(static_cast<std::size_t>(std::max<qsizetype>(characters, 0))));
+}
+
 qsizetype WordsBox::length() const {
     return static_cast<qsizetype>(text_.CharacterCount());
 }
@@ -198,6 +203,11 @@ qsizetype WordsBox::characterAt(const QPoint& point) {
 QRect WordsBox::characterRect(qsizetype position) {
     const std::size_t byte =
         text_.ByteAt(static_cast<std::size_t>(std::max<qsizetype>(position, 0)));
+    // Out of view, it has no place: found without laying out the lines down to it.
+    if (top_ < lines_.Find(top_ + 1) && byte < lines_.Start(top_)) return {};
+    std::size_t past = top_;  // the first line below the view
+    while (past < lines_.Find(past + 1) && LineTop(past) < viewport()->height()) ++past;
+    if (past < lines_.Find(past + 1) && byte >= lines_.Start(past)) return {};
     const std::size_t line = lines_.LineOf(byte);
     if (line < top_ || LineTop(line) >= viewport()->height()) return {};
     QTextLayout layout;

@@ -37,6 +37,8 @@ class WordsBox : public QAbstractScrollArea {
     void setUtf8(std::string text);
     // The whole text, line breaks as "\n".
     QString toPlainText() const;
+    // The first characters of toPlainText(), or all of it when it is shorter.
+    QString leadingText(qsizetype characters) const;
     // Characters as toPlainText() counts them.
     qsizetype length() const;
     // The user reads the box and never types into it.
