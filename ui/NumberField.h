@@ -7,7 +7,6 @@
 
 #include <QBasicTimer>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QWidget>
 #include <cstddef>
 #include <string>
@@ -16,6 +15,7 @@
 #include "EditHistory.h"
 #include "FieldText.h"
 #include "FieldView.h"
+#include "TripleClick.h"
 
 class QMenu;
 class QStyleOptionFrame;
@@ -147,8 +147,7 @@ class NumberField : public QWidget {
     bool selecting_ = false;  // the left button is down and drags the selection
     int dragX_ = 0;           // where the mouse is while dragging beyond an edge
     QBasicTimer dragScrollTimer_;
-    QElapsedTimer sinceDoubleClick_;  // a third click soon after selects everything
-    QPoint doubleClickPoint_;
+    TripleClick tripleClick_;  // a third click selects everything
 };
 
 }  // namespace quorvel::ui

@@ -2,7 +2,6 @@
 // bindings of a line edit.
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -217,11 +216,7 @@ void NumberField::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const QRect line = LineRect();
-    const bool thirdClick = sinceDoubleClick_.isValid() &&
-                            sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
-                            (event->position().toPoint() - doubleClickPoint_).manhattanLength() <
-                                QApplication::startDragDistance();
-    sinceDoubleClick_.invalidate();
+    const bool thirdClick = tripleClick_.IsThirdClick(event->position().toPoint());
     if (thirdClick) {
         selectAll();
     } else {
@@ -279,8 +274,7 @@ void NumberField::mouseDoubleClickEvent(QMouseEvent* event) {
     anchor_ = text_.WordStart(position);
     MoveCaret(text_.WordEnd(position), true);
     selecting_ = false;
-    sinceDoubleClick_.start();
-    doubleClickPoint_ = event->position().toPoint();
+    tripleClick_.DoubleClicked(event->position().toPoint());
     OfferSelection();
 }
 

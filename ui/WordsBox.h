@@ -11,13 +11,13 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextLine>
 #include <cstddef>
 #include <string>
 
+#include "TripleClick.h"
 #include "WordsLines.h"
 #include "WordsText.h"
 
@@ -141,9 +141,8 @@ class WordsBox : public QAbstractScrollArea {
     bool selecting_ = false;  // the left button is down and drags the selection
     QPoint dragPoint_;        // where the mouse is while dragging beyond an edge
     QBasicTimer dragScrollTimer_;
-    QElapsedTimer sinceDoubleClick_;  // a third click soon after selects the paragraph
-    QPoint doubleClickPoint_;
-    int wheelRemainder_ = 0;  // wheel turns of less than a line, kept for the next one
+    TripleClick tripleClick_;  // a third click selects the paragraph
+    int wheelRemainder_ = 0;   // wheel turns of less than a line, kept for the next one
 };
 
 }  // namespace quorvel::ui

@@ -165,11 +165,7 @@ void WordsBox::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const std::size_t place = PlaceAt(event->position());
-    const bool thirdClick = sinceDoubleClick_.isValid() &&
-                            sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
-                            (event->position().toPoint() - doubleClickPoint_).manhattanLength() <
-                                QApplication::startDragDistance();
-    sinceDoubleClick_.invalidate();
+    const bool thirdClick = tripleClick_.IsThirdClick(event->position().toPoint());
     if (thirdClick) {
         // The paragraph with its line break, as a text editor selects it.
         const std::size_t end = text_.ParagraphEnd(place);
@@ -218,8 +214,7 @@ void WordsBox::mouseDoubleClickEvent(QMouseEvent* event) {
     const std::size_t place = PlaceAt(event->position(), QTextLine::CursorOnCharacter);
     Select(text_.WordStart(place), text_.WordEnd(place), false);
     selecting_ = false;
-    sinceDoubleClick_.start();
-    doubleClickPoint_ = event->position().toPoint();
+    tripleClick_.DoubleClicked(event->position().toPoint());
     OfferSelection();
 }
 
