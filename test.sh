@@ -10,7 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh
+stages=()
+[[ "${QUORVEL_PACKAGE:-1}" != 0 ]] && stages+=(--package)
+[[ "${QUORVEL_WINDOWS:-1}" != 0 ]] && stages+=(--windows)
+scripts/install-deps.sh "${stages[@]}"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/install-deps.sh [extra-package ...]
+# Installs the Debian packages the build needs, only those that are missing; with --package
+# and --windows also the tools of the package and Windows stages of test.sh.
+# Usage: scripts/install-deps.sh [--package] [--windows] [extra-package ...]
 set -euo pipefail
+
+stage_packages=()
+while [[ "${1:-}" == --package || "${1:-}" == --windows ]]; do
+    case "$1" in
+        --package) stage_packages+=(help2man lintian desktop-file-utils appstream dpkg-dev) ;;
+        --windows) stage_packages+=(g++-mingw-w64-x86-64-posix googletest wine64 wine) ;;
+    esac
+    shift
+done
 
 packages=(
     build-essential cmake ninja-build clang clang-format libclang-rt-14-dev
@@ -12,13 +22,6 @@ packages=(
     xvfb xauth
     bc hyperfine time python3 libgmp-dev
     "$@"
-)
-
-# Used only by the package and Windows stages of test.sh, which say so and skip themselves
-# on a machine where these cannot be installed.
-stage_packages=(
-    help2man lintian desktop-file-utils appstream dpkg-dev
-    g++-mingw-w64-x86-64-posix googletest wine64 wine
 )
 
 missing_of() {
@@ -40,8 +43,11 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     apt_install "${missing[@]}"
 fi
-mapfile -t missing < <(missing_of "${stage_packages[@]}")
-if ((${#missing[@]})); then
-    echo "Installing for the package and Windows stages: ${missing[*]}"
-    apt_install "${missing[@]}" || echo "Could not install ${missing[*]}; test.sh skips what needs them"
+# The stages say so and skip themselves on a machine where these cannot be installed.
+if ((${#stage_packages[@]})); then
+    mapfile -t missing < <(missing_of "${stage_packages[@]}")
+    if ((${#missing[@]})); then
+        echo "Installing for the package and Windows stages: ${missing[*]}"
+        apt_install "${missing[@]}" || echo "Could not install ${missing[*]}; test.sh skips what needs them"
+    fi
 fi

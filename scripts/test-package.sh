@@ -13,7 +13,7 @@ for tool in cpack dpkg-deb dpkg-shlibdeps help2man lintian desktop-file-validate
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if ((${#missing[@]})); then
-    echo "== Package: SKIPPED, not installed: ${missing[*]} (scripts/install-deps.sh installs them)"
+    echo "== Package: SKIPPED, not installed: ${missing[*]} (scripts/install-deps.sh --package installs them)"
     exit 0
 fi
 

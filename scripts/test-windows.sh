@@ -16,7 +16,7 @@ command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x8
 [[ -f /usr/src/googletest/googletest/CMakeLists.txt ]] || missing+=(googletest)
 command -v python3 >/dev/null || missing+=(python3)
 if ((${#missing[@]})); then
-    echo "== Windows: SKIPPED, not installed: ${missing[*]} (scripts/install-deps.sh installs them)"
+    echo "== Windows: SKIPPED, not installed: ${missing[*]} (scripts/install-deps.sh --windows installs them)"
     exit 0
 fi
 [[ -x "$linux_cli" ]] || { echo "== Windows: no Linux quorvel-cli at $linux_cli"; exit 1; }
