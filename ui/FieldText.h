@@ -39,8 +39,8 @@ class FieldText {
     std::size_t PreviousWordStart(std::size_t position) const;
 
   private:
-    enum class Kind { Word, Space, Other };
-    Kind KindAt(std::size_t byte) const;  // byte starts a character
+    // Character position of a byte offset that starts a character.
+    std::size_t PositionOf(std::size_t byte) const;
 
     std::string text_;
     std::size_t characters_ = 0;
