@@ -8,12 +8,6 @@
 
 namespace quorvel::ui {
 
-std::size_t CountMultiByte(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) == 0xC0;
-    }));
-}
-
 std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
     std::size_t byte = 0;
     for (std::size_t seen = 0; seen < count && byte < utf8.size(); ++seen) {
@@ -25,15 +19,12 @@ std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
 void FieldText::Assign(std::string text) {
     text_ = std::move(text);
     characters_ = CharacterCount(text_);
-    multiByte_ = CountMultiByte(text_);
 }
 
 void FieldText::Replace(std::size_t position, std::size_t count, std::string_view insert) {
     assert(position + count <= characters_);
     const std::size_t from = ByteOf(position);
     const std::size_t to = ByteOf(position + count);
-    const std::string_view removed(text_.data() + from, to - from);
-    multiByte_ = multiByte_ - CountMultiByte(removed) + CountMultiByte(insert);
     characters_ = characters_ - count + CharacterCount(insert);
     text_.replace(from, to - from, insert);
 }
@@ -46,15 +37,10 @@ std::string_view FieldText::Slice(std::size_t position, std::size_t count) const
 
 std::size_t FieldText::ByteOf(std::size_t position) const {
     assert(position <= characters_);
-    if (multiByte_ == 0) return position;
+    if (Ascii()) return position;
     std::size_t byte = 0;
     for (std::size_t seen = 0; seen < position; ++seen) byte = NextCodePoint(text_, byte);
     return byte;
-}
-
-char32_t FieldText::At(std::size_t position) const {
-    std::size_t byte = ByteOf(position);
-    return Decode(byte);
 }
 
 char32_t FieldText::Decode(std::size_t& byte) const {
@@ -77,7 +63,7 @@ char32_t FieldText::DecodeBefore(std::size_t& byte) const {
 }
 
 std::size_t FieldText::PositionOf(std::size_t byte) const {
-    if (multiByte_ == 0) return byte;
+    if (Ascii()) return byte;
     if (byte == text_.size()) return characters_;
     return CharacterCount(std::string_view(text_).substr(0, byte));
 }
