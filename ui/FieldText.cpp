@@ -19,14 +19,18 @@ std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
 void FieldText::Assign(std::string text) {
     text_ = std::move(text);
     characters_ = CharacterCount(text_);
+    known_ = {};
 }
 
 void FieldText::Replace(std::size_t position, std::size_t count, std::string_view insert) {
     assert(position + count <= characters_);
     const std::size_t from = ByteOf(position);
     const std::size_t to = ByteOf(position + count);
-    characters_ = characters_ - count + CharacterCount(insert);
+    const std::size_t inserted = CharacterCount(insert);
+    characters_ = characters_ - count + inserted;
     text_.replace(from, to - from, insert);
+    // The end of the insert is where the caret goes next.
+    known_ = {position + inserted, from + insert.size()};
 }
 
 std::string_view FieldText::Slice(std::size_t position, std::size_t count) const {
@@ -38,8 +42,18 @@ std::string_view FieldText::Slice(std::size_t position, std::size_t count) const
 std::size_t FieldText::ByteOf(std::size_t position) const {
     assert(position <= characters_);
     if (Ascii()) return position;
-    std::size_t byte = 0;
-    for (std::size_t seen = 0; seen < position; ++seen) byte = NextCodePoint(text_, byte);
+    // Walk from the nearest of the start, the end and the place found last.
+    Place from{0, 0};
+    if (characters_ - position < position) from = {characters_, text_.size()};
+    const std::size_t fromKnown =
+        known_.position > position ? known_.position - position : position - known_.position;
+    if (fromKnown < std::min(position, characters_ - position)) from = known_;
+    std::size_t byte = from.byte;
+    for (std::size_t at = from.position; at < position; ++at) byte = NextCodePoint(text_, byte);
+    for (std::size_t at = from.position; at > position; --at) {
+        byte = PreviousCodePoint(text_, byte);
+    }
+    known_ = {position, byte};
     return byte;
 }
 
@@ -65,7 +79,15 @@ char32_t FieldText::DecodeBefore(std::size_t& byte) const {
 std::size_t FieldText::PositionOf(std::size_t byte) const {
     if (Ascii()) return byte;
     if (byte == text_.size()) return characters_;
-    return CharacterCount(std::string_view(text_).substr(0, byte));
+    // Word bounds lie near the place ByteOf found last.
+    const std::string_view text(text_);
+    if (byte >= known_.byte && byte - known_.byte < byte) {
+        return known_.position + CharacterCount(text.substr(known_.byte, byte - known_.byte));
+    }
+    if (byte < known_.byte && known_.byte - byte < byte) {
+        return known_.position - CharacterCount(text.substr(byte, known_.byte - byte));
+    }
+    return CharacterCount(text.substr(0, byte));
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // The text of a number field, held once as UTF-8, addressed by character positions (an "ä"
 // is one character). Numbers are plain ASCII, where a position is the byte offset itself;
-// only a text with other characters pays for walking to a position.
+// only a text with other characters pays for walking to a position, from the nearest place
+// it knows.
 
 #include <cstddef>
 #include <string>
@@ -43,8 +44,16 @@ class FieldText {
     // Character position of a byte offset that starts a character.
     std::size_t PositionOf(std::size_t byte) const;
 
+    // A character position and its byte offset.
+    struct Place {
+        std::size_t position = 0;
+        std::size_t byte = 0;
+    };
+
     std::string text_;
     std::size_t characters_ = 0;
+    // The place ByteOf found last: the next one is mostly near it, at the caret.
+    mutable Place known_;
 };
 
 // The first count characters of a UTF-8 text (all of it when it is shorter).
