@@ -4,35 +4,14 @@
 #include <cassert>
 
 #include "Limits.h"
+#include "TextWords.h"
 
 namespace quorvel::ui {
-namespace {
-
-bool IsContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-bool IsAsciiDigit(char byte) {
-    return byte >= '0' && byte <= '9';
-}
-
-bool IsAsciiLetter(char byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
-}
-
-}  // namespace
-
-std::size_t CountMultiByte(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) == 0xC0;
-    }));
-}
 
 std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
     std::size_t byte = 0;
     for (std::size_t seen = 0; seen < count && byte < utf8.size(); ++seen) {
-        ++byte;
-        while (byte < utf8.size() && IsContinuation(utf8[byte])) ++byte;
+        byte = NextCodePoint(utf8, byte);
     }
     return utf8.substr(0, byte);
 }
@@ -40,17 +19,18 @@ std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
 void FieldText::Assign(std::string text) {
     text_ = std::move(text);
     characters_ = CharacterCount(text_);
-    multiByte_ = CountMultiByte(text_);
+    known_ = {};
 }
 
 void FieldText::Replace(std::size_t position, std::size_t count, std::string_view insert) {
     assert(position + count <= characters_);
     const std::size_t from = ByteOf(position);
     const std::size_t to = ByteOf(position + count);
-    const std::string_view removed(text_.data() + from, to - from);
-    multiByte_ = multiByte_ - CountMultiByte(removed) + CountMultiByte(insert);
-    characters_ = characters_ - count + CharacterCount(insert);
+    const std::size_t inserted = CharacterCount(insert);
+    characters_ = characters_ - count + inserted;
     text_.replace(from, to - from, insert);
+    // The end of the insert is where the caret goes next.
+    known_ = {position + inserted, from + insert.size()};
 }
 
 std::string_view FieldText::Slice(std::size_t position, std::size_t count) const {
@@ -61,18 +41,20 @@ std::string_view FieldText::Slice(std::size_t position, std::size_t count) const
 
 std::size_t FieldText::ByteOf(std::size_t position) const {
     assert(position <= characters_);
-    if (multiByte_ == 0) return position;
-    std::size_t byte = 0;
-    for (std::size_t seen = 0; seen < position; ++seen) {
-        ++byte;
-        while (byte < text_.size() && IsContinuation(text_[byte])) ++byte;
+    if (Ascii()) return position;
+    // Walk from the nearest of the start, the end and the place found last.
+    Place from{0, 0};
+    if (characters_ - position < position) from = {characters_, text_.size()};
+    const std::size_t fromKnown =
+        known_.position > position ? known_.position - position : position - known_.position;
+    if (fromKnown < std::min(position, characters_ - position)) from = known_;
+    std::size_t byte = from.byte;
+    for (std::size_t at = from.position; at < position; ++at) byte = NextCodePoint(text_, byte);
+    for (std::size_t at = from.position; at > position; --at) {
+        byte = PreviousCodePoint(text_, byte);
     }
+    known_ = {position, byte};
     return byte;
-}
-
-char32_t FieldText::At(std::size_t position) const {
-    std::size_t byte = ByteOf(position);
-    return Decode(byte);
 }
 
 char32_t FieldText::Decode(std::size_t& byte) const {
@@ -89,94 +71,53 @@ char32_t FieldText::Decode(std::size_t& byte) const {
 
 char32_t FieldText::DecodeBefore(std::size_t& byte) const {
     assert(byte > 0);
-    do --byte;
-    while (byte > 0 && IsContinuation(text_[byte]));
+    byte = PreviousCodePoint(text_, byte);
     std::size_t start = byte;
     return Decode(start);
 }
 
-// "." and "," between two digits belong to the number; other scripts' characters count as
-// letters.
-FieldText::Kind FieldText::KindAt(std::size_t byte) const {
-    const char c = text_[byte];
-    if (IsAsciiDigit(c) || IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80) {
-        return Kind::Word;
+std::size_t FieldText::PositionOf(std::size_t byte) const {
+    if (Ascii()) return byte;
+    if (byte == text_.size()) return characters_;
+    // Word bounds lie near the place ByteOf found last.
+    const std::string_view text(text_);
+    if (byte >= known_.byte && byte - known_.byte < byte) {
+        return known_.position + CharacterCount(text.substr(known_.byte, byte - known_.byte));
     }
-    if (c == ' ' || c == '\t') return Kind::Space;
-    const bool insideNumber = (c == '.' || c == ',') && byte > 0 && byte + 1 < text_.size() &&
-                              IsAsciiDigit(text_[byte - 1]) && IsAsciiDigit(text_[byte + 1]);
-    return insideNumber ? Kind::Word : Kind::Other;
+    if (byte < known_.byte && known_.byte - byte < byte) {
+        return known_.position - CharacterCount(text.substr(byte, known_.byte - byte));
+    }
+    return CharacterCount(text.substr(0, byte));
 }
 
 namespace {
 
-// Character position of a byte offset that starts a character.
-std::size_t PositionOfByte(const std::string& text, std::size_t byte, bool ascii) {
-    return ascii ? byte : CharacterCount(std::string_view(text).substr(0, byte));
-}
-
-std::size_t PreviousStart(const std::string& text, std::size_t byte) {
-    do --byte;
-    while (byte > 0 && IsContinuation(text[byte]));
-    return byte;
-}
-
-std::size_t NextStart(const std::string& text, std::size_t byte) {
-    do ++byte;
-    while (byte < text.size() && IsContinuation(text[byte]));
-    return byte;
-}
+// The number field steps one code point at a time.
+struct CodePointSteps {
+    std::string_view text;
+    std::size_t Next(std::size_t byte) const { return NextCodePoint(text, byte); }
+    std::size_t Previous(std::size_t byte) const { return PreviousCodePoint(text, byte); }
+};
 
 }  // namespace
 
 std::size_t FieldText::WordStart(std::size_t position) const {
-    if (text_.empty()) return 0;
-    std::size_t byte = ByteOf(std::min(position, characters_ - 1));
-    const Kind kind = KindAt(byte);
-    if (kind != Kind::Other) {
-        while (byte > 0 && KindAt(PreviousStart(text_, byte)) == kind) {
-            byte = PreviousStart(text_, byte);
-        }
-    }
-    return PositionOfByte(text_, byte, multiByte_ == 0);
+    const std::size_t byte = ByteOf(std::min(position, characters_));
+    return PositionOf(text_words::WordStart(text_, byte, CodePointSteps{text_}));
 }
 
 std::size_t FieldText::WordEnd(std::size_t position) const {
-    if (text_.empty()) return 0;
-    std::size_t byte = ByteOf(std::min(position, characters_ - 1));
-    const Kind kind = KindAt(byte);
-    byte = NextStart(text_, byte);
-    if (kind != Kind::Other) {
-        while (byte < text_.size() && KindAt(byte) == kind) byte = NextStart(text_, byte);
-    }
-    return PositionOfByte(text_, byte, multiByte_ == 0);
+    const std::size_t byte = ByteOf(std::min(position, characters_));
+    return PositionOf(text_words::WordEnd(text_, byte, CodePointSteps{text_}));
 }
 
 std::size_t FieldText::NextWordStart(std::size_t position) const {
-    std::size_t byte = ByteOf(position);
-    if (byte == text_.size()) return characters_;
-    const Kind kind = KindAt(byte);
-    byte = NextStart(text_, byte);
-    if (kind == Kind::Word) {
-        while (byte < text_.size() && KindAt(byte) == Kind::Word) byte = NextStart(text_, byte);
-    }
-    while (byte < text_.size() && KindAt(byte) == Kind::Space) byte = NextStart(text_, byte);
-    return PositionOfByte(text_, byte, multiByte_ == 0);
+    return PositionOf(text_words::NextWordStart(text_, ByteOf(position), CodePointSteps{text_}));
 }
 
 std::size_t FieldText::PreviousWordStart(std::size_t position) const {
-    std::size_t byte = ByteOf(position);
-    while (byte > 0 && KindAt(PreviousStart(text_, byte)) == Kind::Space) {
-        byte = PreviousStart(text_, byte);
-    }
-    if (byte == 0) return 0;
-    byte = PreviousStart(text_, byte);
-    if (KindAt(byte) == Kind::Word) {
-        while (byte > 0 && KindAt(PreviousStart(text_, byte)) == Kind::Word) {
-            byte = PreviousStart(text_, byte);
-        }
-    }
-    return PositionOfByte(text_, byte, multiByte_ == 0);
+    return PositionOf(
+        text_words::PreviousWordStart(text_, ByteOf(position), CodePointSteps{text_}));
 }
 
 }  // namespace quorvel::ui

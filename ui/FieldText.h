@@ -1,7 +1,8 @@
 #pragma once
 // The text of a number field, held once as UTF-8, addressed by character positions (an "ä"
 // is one character). Numbers are plain ASCII, where a position is the byte offset itself;
-// only a text with other characters pays for walking to a position.
+// only a text with other characters pays for walking to a position, from the nearest place
+// it knows.
 
 #include <cstddef>
 #include <string>
@@ -23,8 +24,6 @@ class FieldText {
 
     // Byte offset of a character position (size() gives the end of the text).
     std::size_t ByteOf(std::size_t position) const;
-    // The character at position, as a code point; position < size().
-    char32_t At(std::size_t position) const;
     // The code point that starts at byte offset byte; moves byte past it.
     char32_t Decode(std::size_t& byte) const;
     // The code point that ends at byte offset byte; moves byte to its start.
@@ -39,16 +38,23 @@ class FieldText {
     std::size_t PreviousWordStart(std::size_t position) const;
 
   private:
-    enum class Kind { Word, Space, Other };
-    Kind KindAt(std::size_t byte) const;  // byte starts a character
+    // Every character is one byte, so positions are byte offsets. The text is valid UTF-8 (it
+    // comes from Qt's strings and the engine), where that holds just when the counts agree.
+    bool Ascii() const { return characters_ == text_.size(); }
+    // Character position of a byte offset that starts a character.
+    std::size_t PositionOf(std::size_t byte) const;
+
+    // A character position and its byte offset.
+    struct Place {
+        std::size_t position = 0;
+        std::size_t byte = 0;
+    };
 
     std::string text_;
     std::size_t characters_ = 0;
-    std::size_t multiByte_ = 0;  // characters of more than one byte; 0 for plain ASCII
+    // The place ByteOf found last: the next one is mostly near it, at the caret.
+    mutable Place known_;
 };
-
-// Number of characters of more than one byte in a UTF-8 text.
-std::size_t CountMultiByte(std::string_view utf8);
 
 // The first count characters of a UTF-8 text (all of it when it is shorter).
 std::string_view FirstCharacters(std::string_view utf8, std::size_t count);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "TextWords.h"
+
 namespace quorvel::ui {
 namespace {
 
@@ -16,10 +18,6 @@ constexpr std::size_t kLargestPieceBytes = 65536;
 
 std::size_t NextPiece(std::size_t piece) {
     return std::min(piece * 2, kLargestPieceBytes);
-}
-
-bool IsContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 // A line of a plain text editor: its leading counts, and a negative one pulls the next line up.

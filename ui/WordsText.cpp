@@ -4,19 +4,13 @@
 #include <cassert>
 #include <cstring>
 
+#include "TextWords.h"
+
 namespace quorvel::ui {
 namespace {
 
 // Bytes per checkpoint of the character count.
 constexpr std::size_t kBlock = 4096;
-
-bool IsContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-bool IsAsciiDigit(char byte) {
-    return byte >= '0' && byte <= '9';
-}
 
 }  // namespace
 
@@ -53,17 +47,13 @@ std::size_t WordsText::BreakLength(std::size_t byte) const {
 std::size_t WordsText::Next(std::size_t byte) const {
     if (byte >= text_.size()) return text_.size();
     if (const std::size_t lineBreak = BreakLength(byte)) return byte + lineBreak;
-    do ++byte;
-    while (byte < text_.size() && IsContinuation(text_[byte]));
-    return byte;
+    return NextCodePoint(text_, byte);
 }
 
 std::size_t WordsText::Previous(std::size_t byte) const {
     if (byte == 0) return 0;
     if (byte >= 2 && text_[byte - 2] == '\r' && text_[byte - 1] == '\n') return byte - 2;
-    do --byte;
-    while (byte > 0 && IsContinuation(text_[byte]));
-    return byte;
+    return PreviousCodePoint(text_, byte);
 }
 
 namespace {
@@ -141,61 +131,20 @@ QString WordsText::Shown(std::size_t from, std::size_t to) const {
     return shown;
 }
 
-// "." and "," between two digits belong to the number; other scripts' characters count as
-// letters.
-WordsText::Kind WordsText::KindAt(std::size_t byte) const {
-    const char c = text_[byte];
-    if (IsAsciiDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-        static_cast<unsigned char>(c) >= 0x80) {
-        return Kind::Word;
-    }
-    if (c == ' ' || c == '\t') return Kind::Space;
-    if (c == '\r' || c == '\n') return Kind::Break;
-    const bool insideNumber = (c == '.' || c == ',') && byte > 0 && byte + 1 < text_.size() &&
-                              IsAsciiDigit(text_[byte - 1]) && IsAsciiDigit(text_[byte + 1]);
-    return insideNumber ? Kind::Word : Kind::Other;
-}
-
 std::size_t WordsText::WordStart(std::size_t byte) const {
-    if (text_.empty()) return 0;
-    if (byte >= text_.size()) byte = Previous(text_.size());
-    const Kind kind = KindAt(byte);
-    if (kind == Kind::Word || kind == Kind::Space) {
-        while (byte > 0 && KindAt(Previous(byte)) == kind) byte = Previous(byte);
-    }
-    return byte;
+    return text_words::WordStart(text_, byte, *this);
 }
 
 std::size_t WordsText::WordEnd(std::size_t byte) const {
-    if (text_.empty()) return 0;
-    if (byte >= text_.size()) byte = Previous(text_.size());
-    const Kind kind = KindAt(byte);
-    byte = Next(byte);
-    if (kind == Kind::Word || kind == Kind::Space) {
-        while (byte < text_.size() && KindAt(byte) == kind) byte = Next(byte);
-    }
-    return byte;
+    return text_words::WordEnd(text_, byte, *this);
 }
 
 std::size_t WordsText::NextWordStart(std::size_t byte) const {
-    if (byte >= text_.size()) return text_.size();
-    const Kind kind = KindAt(byte);
-    byte = Next(byte);
-    if (kind == Kind::Word) {
-        while (byte < text_.size() && KindAt(byte) == Kind::Word) byte = Next(byte);
-    }
-    while (byte < text_.size() && KindAt(byte) == Kind::Space) byte = Next(byte);
-    return byte;
+    return text_words::NextWordStart(text_, byte, *this);
 }
 
 std::size_t WordsText::PreviousWordStart(std::size_t byte) const {
-    while (byte > 0 && KindAt(Previous(byte)) == Kind::Space) byte = Previous(byte);
-    if (byte == 0) return 0;
-    byte = Previous(byte);
-    if (KindAt(byte) == Kind::Word) {
-        while (byte > 0 && KindAt(Previous(byte)) == Kind::Word) byte = Previous(byte);
-    }
-    return byte;
+    return text_words::PreviousWordStart(text_, byte, *this);
 }
 
 }  // namespace quorvel::ui

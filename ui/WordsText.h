@@ -51,8 +51,6 @@ class WordsText {
     std::size_t PreviousWordStart(std::size_t byte) const;
 
   private:
-    enum class Kind { Word, Space, Break, Other };
-    Kind KindAt(std::size_t byte) const;
     // Characters before every block of kBlock bytes, counted on first use.
     const std::vector<std::size_t>& Checkpoints() const;
 
