@@ -3,6 +3,7 @@
 #include "Engine.h"
 
 #include "CalculationSteps.h"
+#include "Checkpoints.h"
 #include "WindowProcedures.h"
 
 namespace quorvel {
@@ -13,6 +14,15 @@ Engine::~Engine() = default;
 
 Outcome Engine::Calculate() noexcept {
     return CalculationSteps(window_, *state_).Calculate();
+}
+
+Outcome Engine::Calculate(RunControl& control) noexcept {
+    const kernels::ScopedRunControl scope(&control);
+    return CalculationSteps(window_, *state_).Calculate();
+}
+
+std::optional<RefusedCharacter> Engine::LastRefusedCharacter() const {
+    return std::nullopt;
 }
 
 void Engine::ShowLengths() {

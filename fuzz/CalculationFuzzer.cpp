@@ -163,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         case Outcome::OutOfMemory:
         case Outcome::Failed:
+        case Outcome::Stopped:
             Fail("the calculation broke off", shown.window);
         case Outcome::Shown:
         case Outcome::DivisionByZero:

@@ -244,10 +244,16 @@ void NumberField::CopyTo(QClipboard::Mode mode) const {
     if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText(), mode);
 }
 
+void NumberField::setPastedTextFilter(std::function<QString(const QString&)> filter) {
+    pastedTextFilter_ = std::move(filter);
+}
+
 void NumberField::PasteFrom(QClipboard::Mode mode) {
     if (readOnly_) return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-    const std::string pasted = data != nullptr ? data->text().toStdString() : std::string();
+    QString text = data != nullptr ? data->text() : QString();
+    if (pastedTextFilter_) text = pastedTextFilter_(text);
+    const std::string pasted = text.toStdString();
     if (pasted.empty() && !hasSelectedText()) return;
     history_.Separate();
     InsertUtf8(pasted, false);

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class NumberField : public QWidget {
     qsizetype maxLength() const { return Count(maxLength_); }
     void setMaxLength(qsizetype characters);
     bool isReadOnly() const { return readOnly_; }
+    // Rewrites text that comes in by paste or drop before it is inserted (typed text is not
+    // filtered); an empty filter inserts the text as it comes.
+    void setPastedTextFilter(std::function<QString(const QString&)> filter);
     void setReadOnly(bool readOnly);
 
     qsizetype cursorPosition() const { return Count(caret_); }
@@ -141,6 +145,7 @@ class NumberField : public QWidget {
     bool focusArriving_ = false;  // in focusInEvent: caret news wait for the focus news
     bool focusLeaving_ = false;   // in focusOutEvent: caret news are not sent
     QString preedit_;             // what an input method is composing, not yet part of the text
+    std::function<QString(const QString&)> pastedTextFilter_;
 
     bool caretShown_ = false;
     QBasicTimer blinkTimer_;

@@ -7,11 +7,14 @@
 //   Messages.h         the texts the engine writes into the words box
 // The steps of a calculation, the text rules and the kernels stay inside engine/.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "Limits.h"
 #include "MainWindowModel.h"
 #include "Messages.h"
+#include "RunControl.h"
 
 namespace quorvel {
 
@@ -24,6 +27,14 @@ enum class Outcome {
     Refused,         // a number or the division limit was refused: only tfSolutionWords changed
     OutOfMemory,     // too little memory: tfSolution empty, the message in tfSolutionWords
     Failed,          // any other failure inside the engine: shown as OutOfMemory, its own message
+    Stopped,         // the caller's RunControl asked for a stop: the window is as before the run
+};
+
+// Where a refused number has its first character that is not allowed.
+struct RefusedCharacter {
+    int field = 0;               // 1 for tfInput1, 2 for tfInput2
+    std::size_t byteOffset = 0;  // of the character in that field's UTF-8 text
+    std::size_t byteLength = 0;  // of the character in UTF-8
 };
 
 // Runs the main window's procedures on a MainWindowModel that the caller owns and shows.
@@ -39,6 +50,12 @@ class Engine {
     // running out of memory or any other failure ends the calculation with a message, and the
     // window stays usable.
     Outcome Calculate() noexcept;
+    // The same, watched by `control`: progress is counted there, and a stop requested there
+    // ends the run at its next checkpoint with Outcome::Stopped.
+    Outcome Calculate(RunControl& control) noexcept;
+    // After Outcome::Refused for a character that is not allowed: where that character
+    // stands; empty after any other outcome.
+    std::optional<RefusedCharacter> LastRefusedCharacter() const;
     void ShowLengths();    // the four length labels
     void ShowOperation();  // sign, division controls and help text of the chosen option
     void ResetFields();    // empties the five text boxes, "0" in the four length labels
