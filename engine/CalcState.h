@@ -4,8 +4,10 @@
 // positions are std::size_t, as long as the texts can be; each loop keeps its own counter.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "Engine.h"
 #include "Limits.h"
 
 namespace quorvel {
@@ -40,6 +42,7 @@ struct CalcState {
     int minus2 = 0;               // 1 when number 2 is negative
     std::size_t fracShift = 0;    // decimal places of the quotient, counted by the division
     std::size_t dividendPos = 0;  // how many dividend characters have been brought down
+    std::optional<RefusedCharacter> refusedCharacter;  // set when a character was refused
 };
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include "DecimalLimit.h"
 #include "Limits.h"
 #include "Messages.h"
+#include "RefusedCharacter.h"
 #include "TextRules.h"
 #include "TextSteps.h"
 #include "WindowProcedures.h"
@@ -22,7 +23,15 @@ struct CharacterCheck {
     const char* refusal = nullptr;  // why the text is refused; nullptr when every character passed
     std::size_t komma = 0;          // 1-based position of the comma, 0 = none
     int minus = 0;                  // 1 when the text begins with "-"
+    std::size_t refusedAt = 0;      // 1-based position of the character refused
 };
+
+CharacterCheck Refuse(const char* why, std::size_t at) {
+    CharacterCheck check;
+    check.refusal = why;
+    check.refusedAt = at;
+    return check;
+}
 
 // The first offending character decides the refusal.
 CharacterCheck CheckCharacters(std::string_view number, const char* tooManyCommas,
@@ -33,13 +42,13 @@ CharacterCheck CheckCharacters(std::string_view number, const char* tooManyComma
         if (i > number.size()) break;
         const char c = CharAt(number, i);
         if (c == ',') {
-            if (check.komma != 0) return {tooManyCommas};
+            if (check.komma != 0) return Refuse(tooManyCommas, i);
             check.komma = i;
         } else if (c == '-') {
-            if (i != 1) return {messages::kMinusFirst};
+            if (i != 1) return Refuse(messages::kMinusFirst, i);
             check.minus = 1;
         } else {
-            return {invalidChar};
+            return Refuse(invalidChar, i);
         }
     }
     return check;
@@ -98,6 +107,7 @@ Outcome CalculationSteps::BreakOff(Outcome outcome, const char* message) noexcep
 
 Outcome CalculationSteps::CalculateUnchecked() {
     CalcState& s = state_;
+    s.refusedCharacter.reset();
     // A refused input changes only the words box.
     if (const char* refusal = CheckBounds(window_)) {
         window_.tfSolutionWords.Text = refusal;
@@ -125,6 +135,9 @@ Outcome CalculationSteps::CalculateUnchecked() {
             ? CharacterCheck{}
             : CheckCharacters(s.valB, messages::kTooManyCommas2, messages::kInvalidChar2);
     if (const char* refusal = number1.refusal ? number1.refusal : number2.refusal) {
+        s.refusedCharacter =
+            number1.refusal ? LocateRefusedCharacter(1, window_.tfInput1.Text, number1.refusedAt)
+                            : LocateRefusedCharacter(2, window_.tfInput2.Text, number2.refusedAt);
         window_.tfSolutionWords.Text = refusal;
         return Outcome::Refused;
     }

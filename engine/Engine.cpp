@@ -22,7 +22,7 @@ Outcome Engine::Calculate(RunControl& control) noexcept {
 }
 
 std::optional<RefusedCharacter> Engine::LastRefusedCharacter() const {
-    return std::nullopt;
+    return state_->refusedCharacter;
 }
 
 void Engine::ShowLengths() {
