@@ -16,12 +16,15 @@
 
 #include "AboutWindow.h"
 #include "Captions.h"
+#include "EnterPressesButton.h"
 #include "Fonts.h"
 #include "LengthTips.h"
 #include "Limits.h"
 #include "MainWindowLayout.h"
 #include "ModelBinding.h"
 #include "NumberField.h"
+#include "PastedNumber.h"
+#include "RefusedCharacterFocus.h"
 #include "ScreenReader.h"
 #include "SplashWindow.h"
 #include "WidgetKinds.h"
@@ -205,6 +208,10 @@ void MainWindow::BuildControls(QWidget* client) {
     // returnPressed comes for the main Enter key and the keypad's Enter alike.
     connect(widgets_.tfInput1, &NumberField::returnPressed, this, &MainWindow::OnInput1Enter);
     connect(widgets_.tfInput2, &NumberField::returnPressed, this, &MainWindow::OnInput2Enter);
+    LetEnterPress(calc);
+    LetEnterPress(reset);
+    widgets_.tfInput1->setPastedTextFilter(WithoutBlanksBetweenDigits);
+    widgets_.tfInput2->setPastedTextFilter(WithoutBlanksBetweenDigits);
 }
 
 void MainWindow::ConnectCopy(QPushButton* button, TextBoxModel MainWindowModel::*source) {
@@ -267,6 +274,9 @@ void MainWindow::OnCalcClick() {
     BusyCursor busy;
     wordsRewritten_ = false;
     WithModel([&] { engine_.Calculate(); });
+    if (const auto refused = engine_.LastRefusedCharacter()) {
+        SelectRefusedCharacter(*refused, widgets_.tfInput1, widgets_.tfInput2);
+    }
     ReadOutWords();
 }
 

@@ -45,28 +45,30 @@ inline constexpr std::array<TwipsRect, 28> kMainWindowControls{{
     {"btCopyRest", 11640, 3000, 375, 255},
 }};
 
-// The option buttons of opStdCalc by index; the index is the Operation's value.
+// The option buttons of opStdCalc by index; the index is the Operation's value. Each caption
+// marks its access key with "&".
 struct OptionEntry {
     Operation operation;
     const char* name;
     const char* caption;
 };
 inline constexpr std::array<OptionEntry, 4> kOptions{{
-    {Operation::Addition, "opStdCalc0", "Addition"},
-    {Operation::Subtraktion, "opStdCalc1", "Subtraktion"},
-    {Operation::Multiplikation, "opStdCalc2", "Multiplikation"},
-    {Operation::Division, "opStdCalc3", "Division"},
+    {Operation::Addition, "opStdCalc0", "&Addition"},
+    {Operation::Subtraktion, "opStdCalc1", "&Subtraktion"},
+    {Operation::Multiplikation, "opStdCalc2", "&Multiplikation"},
+    {Operation::Division, "opStdCalc3", "&Division"},
 }};
 
-// Texts of the controls that the model does not carry.
+// Texts of the controls that the model does not carry. "&" marks the access key (Alt and the
+// letter); no two controls of the window, the menu included, share one.
 namespace frm_texts {
-inline constexpr const char* kCalc = "Calc!";
-inline constexpr const char* kReset = "Reset";
-inline constexpr const char* kTausender = "Tausender gruppieren";
+inline constexpr const char* kCalc = "&Calc!";
+inline constexpr const char* kReset = "&Reset";
+inline constexpr const char* kTausender = "&Tausender gruppieren";
 inline constexpr const char* kCopyTip = "Copy";
 inline constexpr const char* kPasteTip = "Paste";
-inline constexpr const char* kHelpMenu = "Hilfe";
-inline constexpr const char* kInfoEntry = "Info";
+inline constexpr const char* kHelpMenu = "&Hilfe";
+inline constexpr const char* kInfoEntry = "&Info";
 }  // namespace frm_texts
 
 // The bold size of the labels "+", "=" and "Rest"; the other controls use the window's font.

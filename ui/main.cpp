@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "GraphicalSession.h"
 #include "MainWindow.h"
 #include "ProductTexts.h"
 #include "ProgramSetup.h"
@@ -40,7 +42,10 @@ bool AnswerWithoutWindow(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (AnswerWithoutWindow(argc, argv)) return 0;
+    if (quorvel::ui::NoDisplayNamed()) quorvel::ui::ExitForMissingDisplay();
+    std::optional<quorvel::ui::DisplayFailureGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     quorvel::ui::PrepareApplication(app);
     quorvel::platform::NativeSystemAccess system(quorvel::product::kTitle);
     quorvel::ui::MainWindow frm(system);

@@ -1,6 +1,7 @@
 #pragma once
 // A system layer for tests: an in-memory registry below HKEY_LOCAL_MACHINE, a set of files,
-// a set of programs that start, and a record of every call.
+// a set of programs that start, whether the desktop has a program for system information,
+// and a record of every call.
 
 #include <map>
 #include <set>
@@ -28,10 +29,12 @@ class FakeSystemAccess final : public platform::SystemAccess {
     std::map<std::string, std::map<std::string, FakeValue>> registry;  // key → value name → value
     std::set<std::string> files;
     std::set<std::string> startablePrograms;
+    bool desktopProgram = false;  // the desktop has a program for system information
 
     std::vector<std::string> openedKeys;     // names of the keys opened, in order
     std::vector<std::string> startAttempts;  // every path asked to start
     std::vector<std::string> messages;
+    int desktopStartAttempts = 0;
     int badCloses = 0;  // closes of a key that was not open
 
     bool AllKeysClosed() const { return open_.empty(); }
@@ -71,6 +74,11 @@ class FakeSystemAccess final : public platform::SystemAccess {
     }
 
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
+
+    bool StartDesktopSystemInformation() override {
+        ++desktopStartAttempts;
+        return desktopProgram;
+    }
 
   private:
     std::map<platform::RegistryKey, std::string> open_;

@@ -98,15 +98,16 @@ void MainWindowTest::startState() {
 
 void MainWindowTest::captionsAndToolTips() {
     LoadedWindow w;
-    QCOMPARE(w.Get<QPushButton>("bsCalc")->text(), QStringLiteral("Calc!"));
-    QCOMPARE(w.Get<QPushButton>("bsReset")->text(), QStringLiteral("Reset"));
-    const char* const options[] = {"Addition", "Subtraktion", "Multiplikation", "Division"};
+    // "&" marks the access key.
+    QCOMPARE(w.Get<QPushButton>("bsCalc")->text(), QStringLiteral("&Calc!"));
+    QCOMPARE(w.Get<QPushButton>("bsReset")->text(), QStringLiteral("&Reset"));
+    const char* const options[] = {"&Addition", "&Subtraktion", "&Multiplikation", "&Division"};
     for (int index = 0; index < 4; ++index) {
         const QByteArray name = "opStdCalc" + QByteArray::number(index);
         QCOMPARE(w.Get<QRadioButton>(name.constData())->text(),
                  QString::fromLatin1(options[index]));
     }
-    QCOMPARE(w.Get<QCheckBox>("chkTausender")->text(), QStringLiteral("Tausender gruppieren"));
+    QCOMPARE(w.Get<QCheckBox>("chkTausender")->text(), QStringLiteral("&Tausender gruppieren"));
     QCOMPARE(w.Get<QLabel>("lbNachkommaStellen")->text(),
              QString::fromUtf8(quorvel::test::kNachkommaStellenCaption));
     for (const char* name : {"btCopyInput1", "btCopyInput2", "btCopySolution", "btCopyRest"}) {
@@ -119,10 +120,10 @@ void MainWindowTest::captionsAndToolTips() {
     }
     const QList<QAction*> menus = w.frm->menuBar()->actions();
     QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QStringLiteral("Hilfe"));
+    QCOMPARE(menus[0]->text(), QStringLiteral("&Hilfe"));
     const QList<QAction*> entries = menus[0]->menu()->actions();
     QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries[0]->text(), QStringLiteral("Info"));
+    QCOMPARE(entries[0]->text(), QStringLiteral("&Info"));
 }
 
 // Places in pixels at 96 dpi: the designed twips divided by 15.

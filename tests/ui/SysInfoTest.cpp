@@ -45,6 +45,8 @@ class SysInfoTest : public QObject {
   private slots:
     void startSysInfo_data();
     void startSysInfo();
+    void desktopProgramWithoutTheRegistrysTool_data();
+    void desktopProgramWithoutTheRegistrysTool();
     void getKeyValueOfMissingKeyClosesNothing();
     void getKeyValueOfMissingValueClosesItsKey();
 };
@@ -102,6 +104,36 @@ void SysInfoTest::startSysInfo() {
     QCOMPARE(locationKeyRead, setup.expectLocationKeyRead && setup.msinfo.has_value());
     QVERIFY(system.AllKeysClosed());
     QCOMPARE(system.badCloses, 0);
+}
+
+// The desktop's own program is asked for only when the registry's tool did not start.
+void SysInfoTest::desktopProgramWithoutTheRegistrysTool_data() {
+    QTest::addColumn<bool>("pathValue");
+    QTest::addColumn<bool>("pathStarts");
+    QTest::addColumn<bool>("desktopProgram");
+    QTest::addColumn<int>("desktopStartAttempts");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("no registry value, a desktop program") << false << false << true << 1 << false;
+    QTest::newRow("no registry value, no desktop program") << false << false << false << 1 << true;
+    QTest::newRow("the registry's tool starts") << true << true << true << 0 << false;
+    QTest::newRow("the registry's tool fails") << true << false << true << 1 << false;
+}
+
+void SysInfoTest::desktopProgramWithoutTheRegistrysTool() {
+    QFETCH(bool, pathValue);
+    QFETCH(bool, pathStarts);
+    QFETCH(bool, desktopProgram);
+    QFETCH(int, desktopStartAttempts);
+    QFETCH(bool, message);
+    FakeSystemAccess system;
+    if (pathValue) system.registry[kPathKey]["PATH"] = FakeValue::Text(kTool);
+    if (pathStarts) system.startablePrograms = {kTool};
+    system.desktopProgram = desktopProgram;
+
+    quorvel::platform::StartSysInfo(system);
+
+    QCOMPARE(system.desktopStartAttempts, desktopStartAttempts);
+    QCOMPARE(system.messages.size(), message ? 1u : 0u);
 }
 
 void SysInfoTest::getKeyValueOfMissingKeyClosesNothing() {

@@ -2,8 +2,9 @@
 // The system layer of the platform the program is built for. On Windows
 // (NativeSystemAccessWindows.cpp): the registry through advapi32, programs started with
 // CreateProcess, the message box of user32, without Qt. Elsewhere
-// (NativeSystemAccessPortable.cpp): no registry, so every lookup fails; Qt's file test,
-// program start and message box.
+// (NativeSystemAccessPortable.cpp): no registry, so every lookup fails; the desktop's program
+// for system information found through its desktop entry; Qt's file test, program start and
+// message box.
 
 #include <string>
 #include <utility>
@@ -26,6 +27,9 @@ class NativeSystemAccess final : public SystemAccess {
     bool FileExists(const std::string& path) override;
     bool StartProgram(const std::string& path) override;
     void ShowMessage(const std::string& text) override;
+#ifndef _WIN32
+    bool StartDesktopSystemInformation() override;
+#endif
 
   private:
     std::string messageTitle_;

@@ -1,7 +1,10 @@
 // NativeSystemAccess where there is no registry: every lookup fails, so the Systeminfo
-// button reports that the tool is not available; files, programs and the box through Qt.
+// button starts the desktop's own program for system information, or reports that there is
+// none; files, programs and the box through Qt.
 
 #include "NativeSystemAccess.h"
+
+#include "DesktopEntries.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,6 +34,11 @@ bool NativeSystemAccess::StartProgram(const std::string& path) {
     if (path.empty()) return false;
     // startDetached with an argument list runs the program itself, without a shell.
     return QProcess::startDetached(QString::fromLocal8Bit(path), {});
+}
+
+bool NativeSystemAccess::StartDesktopSystemInformation() {
+    const std::optional<Command> command = FindSystemInformationProgram(DataDirectories());
+    return command && QProcess::startDetached(command->program, command->arguments);
 }
 
 void NativeSystemAccess::ShowMessage(const std::string& text) {

@@ -61,6 +61,8 @@ void StartSysInfo(SystemAccess& system) {
         const std::string program = sysInfoPath + kSysInfoProgram;
         if (system.FileExists(program) && system.StartProgram(program)) return;
     }
+    // Without the registry's tool, the desktop's own program where there is one.
+    if (system.StartDesktopSystemInformation()) return;
     system.ShowMessage(kSysInfoUnavailable);
 }
 

@@ -17,7 +17,8 @@ bool GetKeyValue(SystemAccess& system, std::uint32_t keyRoot, const std::string&
                  const std::string& subKeyRef, std::string& keyVal);
 
 // Starts the tool named by "PATH" of the MSINFO key, else MSINFO32.EXE in the directory named
-// by "MSINFO" of the Shared Tools Location key; any failure shows one message box.
+// by "MSINFO" of the Shared Tools Location key, else the desktop's own program for system
+// information; any failure shows one message box.
 void StartSysInfo(SystemAccess& system);
 
 }  // namespace quorvel::platform

@@ -43,6 +43,9 @@ class SystemAccess {
     virtual bool StartProgram(const std::string& path) = 0;
     // Shows text in a message box with only an OK button; returns when it is closed.
     virtual void ShowMessage(const std::string& text) = 0;
+    // Starts the desktop's own program for system information where the system has one
+    // outside the registry. False when there is none or it does not start.
+    virtual bool StartDesktopSystemInformation() { return false; }
 };
 
 }  // namespace quorvel::platform
