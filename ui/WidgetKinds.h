@@ -23,8 +23,9 @@ void Place(QWidget* widget, const TwipsRect& place);
 // application.
 QStyle* CompactIndicatorStyle();
 
-// One of the pictures shipped as resources: "copy", "paste" or "quorvel" (the icon). They are
-// drawn as vectors, so they stay sharp at every screen scale.
+// One of the small pictures drawn on whole pixels, "copy" or "paste": drawn for the scale of
+// the screen it is shown on, with every edge on a screen pixel, so it stays sharp at every
+// scale, 1.5 included.
 QIcon Picture(const char* name);
 
 // The picture drawn at size (device-independent pixels) for the screen widget is shown on.
