@@ -35,6 +35,10 @@ void RefusedCharacterFocusTest::selectsTheRefusedCharacter_data() {
     QTest::newRow("minus inside") << u("1") << u("12-3") << "tfInput2" << u("-") << 2;
     QTest::newRow("euro sign") << u("1") << u("1€") << "tfInput2" << u("€") << 1;
     QTest::newRow("blank typed") << u("1 000") << u("1") << "tfInput1" << u(" ") << 1;
+    QTest::newRow("a character beyond U+FFFF")
+        << u("1") << u("2\U0001F600x") << "tfInput2" << u("\U0001F600") << 1;
+    QTest::newRow("only a character beyond U+FFFF")
+        << u("\U0001F600") << u("1") << "tfInput1" << u("\U0001F600") << 0;
 }
 
 void RefusedCharacterFocusTest::selectsTheRefusedCharacter() {
