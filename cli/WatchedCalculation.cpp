@@ -1,0 +1,39 @@
+#include "WatchedCalculation.h"
+
+#include <stop_token>
+#include <utility>
+#if defined(_WIN32)
+#include <io.h>
+
+#include <cstdio>
+#else
+#include <unistd.h>
+#endif
+
+#include "CtrlC.h"
+
+namespace quorvel::cli {
+
+CalculationResult RunWatched(CalculationRequest request, ProgressDisplay display) {
+    std::stop_source stop;
+    if (CtrlCCatcher::Pressed()) stop.request_stop();
+    RunControl control(stop.get_token());
+    CalculationResult result;
+    {
+        const RunWatcher watcher(control, stop, display);
+        result = RunCalculation(std::move(request), &control);
+    }
+    // A Ctrl+C after the engine's last checkpoint still means: no result wanted.
+    if (stop.stop_requested() || CtrlCCatcher::Pressed()) result.outcome = Outcome::Stopped;
+    return result;
+}
+
+bool StandardErrorIsTerminal() {
+#if defined(_WIN32)
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(STDERR_FILENO) == 1;
+#endif
+}
+
+}  // namespace quorvel::cli
