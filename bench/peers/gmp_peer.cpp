@@ -84,8 +84,8 @@ void WriteQuotient(mpz_t a, const mpz_t b, unsigned long decimals) {
 
 int main(int argc, char** argv) {
     const char op = argc >= 4 ? argv[2][0] : '?';
-    if (argc < 4 || argc > 5 || argv[2][1] != '\0' || (op != '+' && op != '-' && op != '*' && op != '/') ||
-        (op == '/') != (argc == 5)) {
+    if (argc < 4 || argc > 5 || argv[2][1] != '\0' ||
+        (op != '+' && op != '-' && op != '*' && op != '/') || (op == '/') != (argc == 5)) {
         std::fprintf(stderr, "usage: gmp_peer FILE1 OP FILE2 [DECIMALS]   (OP: + - * /)\n");
         return 1;
     }
