@@ -1,6 +1,8 @@
 #include "WatchedCalculation.h"
 
+#include <optional>
 #include <stop_token>
+#include <system_error>
 #include <utility>
 #if defined(_WIN32)
 #include <io.h>
@@ -20,7 +22,13 @@ CalculationResult RunWatched(CalculationRequest request, ProgressDisplay display
     RunControl control(stop.get_token());
     CalculationResult result;
     {
-        const RunWatcher watcher(control, stop, display);
+        // Where no thread can be made (too little memory for its stack), the run goes on
+        // without one; a Ctrl+C then counts once the run has ended.
+        std::optional<RunWatcher> watcher;
+        try {
+            watcher.emplace(control, stop, display);
+        } catch (const std::system_error&) {
+        }
         result = RunCalculation(std::move(request), &control);
     }
     // A Ctrl+C after the engine's last checkpoint still means: no result wanted.

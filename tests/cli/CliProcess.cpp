@@ -67,13 +67,14 @@ int ExitStatusOf(int waitStatus) {
 }  // namespace
 
 CliResult RunCliInto(const std::vector<std::string>& arguments, const std::string& sink,
-                     const std::string& input) {
+                     const std::string& input, const std::string& setUp) {
     const auto directory = TestScratchDirectory();
     WriteFile(directory / "stdin", input);
     const std::string status = ShellQuoted((directory / "status").string());
 
     // The status is written from inside the group, since a pipe's status is its last command's.
-    std::string command = "{ " + ShellQuoted(QUORVEL_CLI_PATH);
+    std::string command =
+        "{ " + (setUp.empty() ? "" : setUp + "; ") + ShellQuoted(QUORVEL_CLI_PATH);
     for (const auto& argument : arguments) command += " " + ShellQuoted(argument);
     command += " <" + ShellQuoted((directory / "stdin").string());
     command += " 2>" + ShellQuoted((directory / "stderr").string());

@@ -16,9 +16,10 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& arguments, const std::string& input = "");
 
 // The same with standard output going to `sink`, a shell redirection or pipe such as
-// "> /dev/full" or "| true" (a pipe closed at once); `out` stays empty.
+// "> /dev/full" or "| true" (a pipe closed at once); `out` stays empty. `setUp` is a shell
+// command run first in the same shell, such as "ulimit -v 40000".
 CliResult RunCliInto(const std::vector<std::string>& arguments, const std::string& sink,
-                     const std::string& input = "");
+                     const std::string& input = "", const std::string& setUp = "");
 
 // quorvel-cli started with a pipe as its standard input, for a test that writes to it and
 // sends signals while it runs.

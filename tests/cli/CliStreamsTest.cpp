@@ -16,6 +16,7 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kUsageOrFile = 1;
 constexpr int kRefused = 2;
+constexpr int kInternal = 3;
 constexpr int kWriteFailed = 4;
 constexpr int kInterrupted = 130;
 
@@ -108,6 +109,23 @@ TEST(CliBadInput, ACharacterFarInsideALongNumber) {
     const auto& refused = cases::WindowCaseNamed("refused: letter in number 1");
     EXPECT_EQ(run.err, refused.expected.at("tfSolutionWords").get<std::string>() + "\n");
 }
+
+// A product of two 2,000,000-digit numbers needs some 60 MiB; with 40 MiB of address space
+// the run ends with the window's message and status 3, and nothing half-written. (A
+// sanitizer's runtime needs far more address space than that, so it is not tried there.)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST(CliBadInput, RunningOutOfMemoryWritesNothing) {
+    const auto directory = MakeScratchDirectory("out-of-memory");
+    WriteFile(directory / "number.txt", std::string(2'000'000, '7'));
+    const std::string number = "@" + (directory / "number.txt").string();
+    const auto out = directory / "stdout";
+    const CliResult run =
+        RunCliInto({number, "*", number}, "> " + out.string(), "", "ulimit -v 40000");
+    EXPECT_EQ(run.exitStatus, kInternal) << run.err;
+    EXPECT_EQ(ReadFile(out), "");
+    EXPECT_TRUE(run.err.starts_with("quorvel-cli: ")) << run.err;
+}
+#endif
 
 }  // namespace
 }  // namespace quorvel::cli::test
