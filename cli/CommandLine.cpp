@@ -33,23 +33,27 @@ Options:
       --group          group the result's digits in thousands ("Tausender gruppieren")
       --decimals=N     decimal places of a division, as typed into the window
                        (default 100)
+
+Output:
       --result-only    print the result alone, without its words
       --json           print every text of the window and the outcome as one JSON object
       --quiet          show no progress; without it, a calculation that runs longer than
                        a second shows how far it is on standard error, if that is a terminal
-      --batch          read requests from standard input, one JSON object a line, and
-                       answer each with one JSON line
-  -h, --help           print this help and exit
-      --version        print the version and exit
 
 Batch mode:
-  Each line of standard input is a JSON object with the keys tfInput1, tfInput2, op,
-  chkTausender (0 or 1) and tfNachkommaStellen (text); a missing key keeps the window's
-  start value (op "+", "100" decimals). Each line runs on a fresh window and is answered
-  with one JSON line holding tfInput1, tfInput2, tfSolution, tfRest, tfSolutionWords,
-  lbLength1, lbLength2, lbLengthSolution, lbLengthRest and outcome (Shown, DivisionByZero,
-  Refused, OutOfMemory or Failed), or with {"line": n, "error": ...} for a line that is not
-  a valid request. --json prints the same object for one calculation.
+      --batch          read requests from standard input, one JSON object a line, and
+                       answer each with one JSON line
+  Each request may have the keys tfInput1, tfInput2, op, chkTausender (0 or 1) and
+  tfNachkommaStellen (text); a missing key keeps the window's start value (op "+", "100"
+  decimals). Each line runs on a fresh window and is answered with one JSON line holding
+  tfInput1, tfInput2, tfSolution, tfRest, tfSolutionWords, lbLength1, lbLength2,
+  lbLengthSolution, lbLengthRest and outcome (Shown, DivisionByZero, Refused, OutOfMemory
+  or Failed), or with {"line": n, "error": ...} for a line that is not a valid request.
+  --json prints the same object for one calculation.
+
+Other:
+  -h, --help           print this help and exit
+      --version        print the version and exit
 
 Exit status:
   0    done; also after a division by zero and for batch lines answered with "error"
