@@ -59,11 +59,11 @@ std::variant<CalculationRequest, std::string> ParseBatchRequest(std::string_view
 
 int RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
     std::string line;
-    errno = 0;
     for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
         auto parsed = ParseBatchRequest(line);
+        std::string answer;
         if (const auto* error = std::get_if<std::string>(&parsed)) {
-            out << ToJsonLine({{"line", lineNumber}, {"error", *error}}) << '\n';
+            answer = ToJsonLine({{"line", lineNumber}, {"error", *error}});
         } else {
             auto request = std::get<CalculationRequest>(std::move(parsed));
             CalculationResult result;
@@ -74,8 +74,10 @@ int RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
                 result = RunCalculation(std::move(request));
             }
             if (result.outcome == Outcome::Stopped) return kExitInterrupted;
-            out << ToJsonLine(WindowTextsToJson(result)) << '\n';
+            answer = ToJsonLine(WindowTextsToJson(result));
         }
+        errno = 0;
+        out << answer << '\n';
         int errorNumber = 0;
         if (!Delivered(out, errorNumber)) {
             if (options.err != nullptr) *options.err << WriteFailureMessage(errorNumber) << '\n';

@@ -33,8 +33,8 @@ ProgressDisplay ProgressFor(bool quiet) {
     return display;
 }
 
-// `ctrlC` has caught Ctrl+C since the numbers were read; it is let go before the result is
-// written, so that Ctrl+C then ends the process as usual.
+// `ctrlC` has caught Ctrl+C from before the numbers were read; it is let go before the result
+// is written, so that Ctrl+C then ends the process as usual.
 int RunSingle(SingleCalculation single, std::optional<CtrlCCatcher>& ctrlC) {
     const CalculationResult result =
         RunWatched(std::move(single.request), ProgressFor(single.quiet));
