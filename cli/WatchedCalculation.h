@@ -7,9 +7,9 @@
 
 namespace quorvel::cli {
 
-// Runs the request on a fresh window with a RunWatcher beside it. Needs a CtrlCCatcher
-// alive; gives Outcome::Stopped, whatever the window shows, when Ctrl+C came before the
-// run or while it ran.
+// Runs the request on a fresh window, with a RunWatcher beside it where the run may take
+// long. Needs a CtrlCCatcher alive; gives Outcome::Stopped, whatever the window shows, when
+// Ctrl+C came before the run or while it ran.
 CalculationResult RunWatched(CalculationRequest request, ProgressDisplay display);
 
 // Whether standard error is a terminal, where a progress line belongs.
