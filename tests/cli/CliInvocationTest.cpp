@@ -51,6 +51,7 @@ TEST(CliInvocation, StatusAndOutput) {
         {{"--decimals", "2", "2", "/", "3"}, kOk, "quotient: 2 / 3 limit 2"},
         {{std::string(73, '9'), "+", "0"}, kOk, "words: 73 nines"},  // words with line breaks
         {{"5", "/", "0"}, kOk, "quotient: 5 / 0"},  // a division by zero is a result
+        {{"--quiet", "--decimals=2", "2", "/", "3"}, kOk, "quotient: 2 / 3 limit 2"},
         {{"1a", "+", "1"}, kRefused, "refused: letter in number 1"},
         {{"--json", "1", "+", "2,3,4"}, kRefused, "refused: two commas in number 2"},
     };
