@@ -1,10 +1,14 @@
 #include "BatchMode.h"
 
+#include <cerrno>
 #include <istream>
 #include <ostream>
 #include <utility>
 
+#include "CtrlC.h"
 #include "ExitStatus.h"
+#include "ResultOutput.h"
+#include "WatchedCalculation.h"
 
 namespace quorvel::cli {
 namespace {
@@ -53,18 +57,32 @@ std::variant<CalculationRequest, std::string> ParseBatchRequest(std::string_view
     return request;
 }
 
-int RunBatch(std::istream& in, std::ostream& out) {
+int RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
     std::string line;
     for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
         auto parsed = ParseBatchRequest(line);
+        std::string answer;
         if (const auto* error = std::get_if<std::string>(&parsed)) {
-            out << ToJsonLine({{"line", lineNumber}, {"error", *error}}) << '\n';
+            answer = ToJsonLine({{"line", lineNumber}, {"error", *error}});
         } else {
-            const CalculationResult result =
-                RunCalculation(std::get<CalculationRequest>(std::move(parsed)));
-            out << ToJsonLine(WindowTextsToJson(result.window)) << '\n';
+            auto request = std::get<CalculationRequest>(std::move(parsed));
+            CalculationResult result;
+            if (options.watched) {
+                const CtrlCCatcher ctrlC;
+                result = RunWatched(std::move(request), options.display);
+            } else {
+                result = RunCalculation(std::move(request));
+            }
+            if (result.outcome == Outcome::Stopped) return kExitInterrupted;
+            answer = ToJsonLine(WindowTextsToJson(result));
         }
-        out.flush();
+        errno = 0;
+        out << answer << '\n';
+        int errorNumber = 0;
+        if (!Delivered(out, errorNumber)) {
+            if (options.err != nullptr) *options.err << WriteFailureMessage(errorNumber) << '\n';
+            return kExitWriteFailed;
+        }
     }
     return in.bad() ? kExitUsageOrFile : kExitOk;
 }

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "CalculationRunner.h"
+#include "RunWatcher.h"
 
 namespace quorvel::cli {
 
@@ -15,8 +16,17 @@ namespace quorvel::cli {
 // Missing keys keep the start values of the window (op "+"); anything else gives an error text.
 std::variant<CalculationRequest, std::string> ParseBatchRequest(std::string_view line);
 
+struct BatchOptions {
+    // Each calculation with a RunWatcher: Ctrl+C ends the batch (a CtrlCCatcher is made for
+    // each line), and `display` shows a long line's progress.
+    bool watched = false;
+    ProgressDisplay display;
+    std::ostream* err = nullptr;  // for the message when the answers cannot be written
+};
+
 // Runs every line of `in` on a fresh window and writes the window's texts, or {"line": n,
-// "error": ...} for a line that is not a valid request. Returns the exit status.
-int RunBatch(std::istream& in, std::ostream& out);
+// "error": ...} for a line that is not a valid request, each line flushed as it is answered.
+// Returns the exit status; a failed write or Ctrl+C ends the batch at once.
+int RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options = {});
 
 }  // namespace quorvel::cli

@@ -5,7 +5,7 @@
 
 namespace quorvel::cli {
 
-Outcome RunOnWindow(MainWindowModel& window, CalculationRequest request) {
+Outcome RunOnWindow(MainWindowModel& window, CalculationRequest request, RunControl* control) {
     assert(request.chkTausender == 0 || request.chkTausender == 1);
     Engine engine(window);
     SelectOperation(window, request.operation);
@@ -14,13 +14,31 @@ Outcome RunOnWindow(MainWindowModel& window, CalculationRequest request) {
     window.tfNachkommaStellen.Text = std::move(request.tfNachkommaStellen);
     window.tfInput1.Text = std::move(request.tfInput1);
     window.tfInput2.Text = std::move(request.tfInput2);
-    return engine.Calculate();
+    return control != nullptr ? engine.Calculate(*control) : engine.Calculate();
 }
 
-CalculationResult RunCalculation(CalculationRequest request) {
+CalculationResult RunCalculation(CalculationRequest request, RunControl* control) {
     CalculationResult result;
-    result.outcome = RunOnWindow(result.window, std::move(request));
+    result.outcome = RunOnWindow(result.window, std::move(request), control);
     return result;
+}
+
+std::string_view OutcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Shown:
+            return "Shown";
+        case Outcome::DivisionByZero:
+            return "DivisionByZero";
+        case Outcome::Refused:
+            return "Refused";
+        case Outcome::OutOfMemory:
+            return "OutOfMemory";
+        case Outcome::Failed:
+            return "Failed";
+        case Outcome::Stopped:
+            return "Stopped";
+    }
+    return "Failed";
 }
 
 std::optional<Operation> OperationFromSymbol(std::string_view symbol) {
@@ -31,7 +49,8 @@ std::optional<Operation> OperationFromSymbol(std::string_view symbol) {
     return std::nullopt;
 }
 
-nlohmann::ordered_json WindowTextsToJson(const MainWindowModel& window) {
+nlohmann::ordered_json WindowTextsToJson(const CalculationResult& result) {
+    const MainWindowModel& window = result.window;
     return {
         {"tfInput1", window.tfInput1.Text},
         {"tfInput2", window.tfInput2.Text},
@@ -42,6 +61,7 @@ nlohmann::ordered_json WindowTextsToJson(const MainWindowModel& window) {
         {"lbLength2", window.lbLength2.Caption},
         {"lbLengthSolution", window.lbLengthSolution.Caption},
         {"lbLengthRest", window.lbLengthRest.Caption},
+        {"outcome", OutcomeName(result.outcome)},
     };
 }
 

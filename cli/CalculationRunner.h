@@ -27,17 +27,22 @@ struct CalculationResult {
 };
 
 // The request on `window` as it stands: the operation chosen, the options set, the two
-// numbers typed, "Calc!".
-Outcome RunOnWindow(MainWindowModel& window, CalculationRequest request);
+// numbers typed, "Calc!"; watched by `control` where one is given.
+Outcome RunOnWindow(MainWindowModel& window, CalculationRequest request,
+                    RunControl* control = nullptr);
 
 // The request on a fresh window in its start state.
-CalculationResult RunCalculation(CalculationRequest request);
+CalculationResult RunCalculation(CalculationRequest request, RunControl* control = nullptr);
+
+// The outcome's name as the case file and the JSON output write it ("Shown", "Refused", ...).
+std::string_view OutcomeName(Outcome outcome);
 
 // "+", "-", "*" or "/" to its operation; nullopt for anything else.
 std::optional<Operation> OperationFromSymbol(std::string_view symbol);
 
-// The texts of the number fields, the words box and the length labels after a run.
-nlohmann::ordered_json WindowTextsToJson(const MainWindowModel& window);
+// The texts of the number fields, the words box and the length labels after a run, and
+// how the run ended ("outcome").
+nlohmann::ordered_json WindowTextsToJson(const CalculationResult& result);
 
 // One line of JSON, with any bytes that are not UTF-8 replaced rather than failing.
 std::string ToJsonLine(const nlohmann::ordered_json& object);

@@ -1,8 +1,10 @@
 // quorvel-cli: the calculator's engine without the window, for scripts and tests.
 
+#include <cerrno>
 #include <exception>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <utility>
 #include <variant>
 #if defined(_WIN32)
@@ -15,27 +17,55 @@
 #include "BatchMode.h"
 #include "CalculationRunner.h"
 #include "CommandLine.h"
+#include "CtrlC.h"
 #include "ExitStatus.h"
 #include "HeapSetup.h"
+#include "ResultOutput.h"
+#include "WatchedCalculation.h"
 
 namespace {
 
 using namespace quorvel::cli;
 
-int RunSingle(SingleCalculation single) {
-    const CalculationResult result = RunCalculation(std::move(single.request));
+ProgressDisplay ProgressFor(bool quiet) {
+    ProgressDisplay display;
+    if (!quiet && StandardErrorIsTerminal()) display.out = &std::cerr;
+    return display;
+}
+
+// `ctrlC` has caught Ctrl+C from before the numbers were read; it is let go before the result
+// is written, so that Ctrl+C then ends the process as usual.
+int RunSingle(SingleCalculation single, std::optional<CtrlCCatcher>& ctrlC) {
+    const CalculationResult result =
+        RunWatched(std::move(single.request), ProgressFor(single.quiet));
+    ctrlC.reset();
     const quorvel::MainWindowModel& window = result.window;
     const int status = ExitStatusFor(result.outcome);
+    if (result.outcome == quorvel::Outcome::Stopped) return status;
     if (result.outcome == quorvel::Outcome::Refused) {
         std::cerr << window.tfSolutionWords.Text << '\n';
-    } else if (status != kExitOk) {
+        return status;
+    }
+    if (status != kExitOk) {
         std::cerr << "quorvel-cli: " << window.tfSolutionWords.Text << '\n';
-    } else if (single.json) {
-        std::cout << ToJsonLine(WindowTextsToJson(window)) << '\n';
-    } else {
-        std::cout << window.tfSolution.Text << '\n' << window.tfSolutionWords.Text << '\n';
+        return status;
+    }
+    errno = 0;
+    WriteResult(result, single.form, std::cout);
+    int errorNumber = 0;
+    if (!Delivered(std::cout, errorNumber)) {
+        std::cerr << WriteFailureMessage(errorNumber) << '\n';
+        return kExitWriteFailed;
     }
     return status;
+}
+
+int RunBatchFromStandardInput(BatchRun batch) {
+    BatchOptions options;
+    options.watched = true;
+    options.display = ProgressFor(batch.quiet);
+    options.err = &std::cerr;
+    return RunBatch(std::cin, std::cout, options);
 }
 
 }  // namespace
@@ -47,12 +77,20 @@ int main(int argc, char** argv) {
     for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
+    IgnoreBrokenPipes();
     try {
         SetUpHeap(InputBytes(argc, argv));
+        // Ctrl+C while a number is read from standard input stops quorvel-cli as well.
+        std::optional<CtrlCCatcher> ctrlC;
+        ctrlC.emplace();
         Command command = ParseCommandLine(argc, argv, std::cout, std::cerr);
+        if (CtrlCCatcher::Pressed()) return kExitInterrupted;
         if (const auto* finished = std::get_if<Finished>(&command)) return finished->exitStatus;
-        if (std::holds_alternative<BatchRun>(command)) return RunBatch(std::cin, std::cout);
-        return RunSingle(std::get<SingleCalculation>(std::move(command)));
+        if (const auto* batch = std::get_if<BatchRun>(&command)) {
+            ctrlC.reset();  // each batch line catches it for its own calculation
+            return RunBatchFromStandardInput(*batch);
+        }
+        return RunSingle(std::get<SingleCalculation>(std::move(command)), ctrlC);
     } catch (const std::bad_alloc&) {
         std::cerr << "quorvel-cli: out of memory\n";
     } catch (const std::exception& error) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs every request of the case file through `quorvel-cli --batch` and compares each answer
-with the texts the case expects.
+with the texts and the outcome the case expects.
 Usage: scripts/run-case-file.py QUORVEL_CLI [CASE_FILE]"""
 
 import json
@@ -16,7 +16,13 @@ with open(case_file, encoding="utf-8") as file:
 requests = "".join(json.dumps(case["in"], ensure_ascii=False) + "\n" for case in cases)
 done = subprocess.run([cli, "--batch"], input=requests.encode(), capture_output=True, check=True)
 answers = done.stdout.decode().splitlines()
-wrong = [case["case"] for case, answer in zip(cases, answers) if json.loads(answer) != case["out"]]
+
+
+def expected(case):
+    return {**case["out"], "outcome": case["outcome"]}
+
+
+wrong = [case["case"] for case, answer in zip(cases, answers) if json.loads(answer) != expected(case)]
 if len(answers) != len(cases) or wrong:
     print(f"{cli}: {len(answers)} answers to {len(cases)} cases; wrong: {wrong}")
     sys.exit(1)

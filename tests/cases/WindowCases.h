@@ -1,6 +1,7 @@
 #pragma once
 // The calculator's cases as the window shows them, one a line in window-texts.jsonl:
-//   {"case": name, "in": request as quorvel-cli --batch reads it, "out": the window's texts}
+//   {"case": name, "in": request as quorvel-cli --batch reads it, "outcome": how the run ends,
+//    "out": the window's texts}
 // The engine tests run every case in-process, the CLI tests through quorvel-cli --batch; the
 // texts of messages and words are written out here and nowhere else in the tests.
 
@@ -20,6 +21,7 @@ struct WindowCase {
     std::size_t index;        // position in the file, from 0
     std::string name;         // unique, e.g. "quotient: 1 / 3"
     nlohmann::json request;   // "in"
+    std::string outcome;      // the engine's Outcome by name: "Shown", "Refused", ...
     nlohmann::json expected;  // "out": the text of each field after the run
 };
 
@@ -34,7 +36,8 @@ inline const std::vector<WindowCase>& AllWindowCases() {
         for (std::string line; std::getline(file, line);) {
             if (line.empty()) continue;
             const auto entry = nlohmann::json::parse(line);
-            loaded.push_back({loaded.size(), entry.at("case"), entry.at("in"), entry.at("out")});
+            loaded.push_back({loaded.size(), entry.at("case"), entry.at("in"), entry.at("outcome"),
+                              entry.at("out")});
         }
         if (loaded.empty()) throw std::runtime_error("no cases in " QUORVEL_WINDOW_CASES);
         return loaded;

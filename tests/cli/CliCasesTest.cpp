@@ -1,5 +1,5 @@
 // Every case of the shared case file goes through `quorvel-cli --batch`; the window texts of
-// the answer line must match the case's expected texts, field by field.
+// the answer line must match the case's expected texts, field by field, and its outcome.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,16 +18,17 @@ using Json = nlohmann::json;
 using cases::AllWindowCases;
 using cases::WindowCase;
 
-// Checks one answer line of --batch against the expected texts of a case.
+// Checks one answer line of --batch against the expected texts and outcome of a case.
 void ExpectAnswer(const Json& answer, const WindowCase& c) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(answer.is_object()) << answer;
     ASSERT_FALSE(answer.contains("error")) << answer;
+    EXPECT_EQ(answer.value("outcome", ""), c.outcome);
     for (const auto& [field, expected] : c.expected.items()) {
         ASSERT_TRUE(answer.contains(field)) << field;
         EXPECT_EQ(answer.at(field), expected) << field;
     }
-    EXPECT_EQ(answer.size(), c.expected.size()) << "the answer has other fields: " << answer;
+    EXPECT_EQ(answer.size(), c.expected.size() + 1) << "the answer has other fields: " << answer;
 }
 
 std::vector<Json> AnswerLines(const std::string& out) {

@@ -51,6 +51,7 @@ TEST(CliInvocation, StatusAndOutput) {
         {{"--decimals", "2", "2", "/", "3"}, kOk, "quotient: 2 / 3 limit 2"},
         {{std::string(73, '9'), "+", "0"}, kOk, "words: 73 nines"},  // words with line breaks
         {{"5", "/", "0"}, kOk, "quotient: 5 / 0"},  // a division by zero is a result
+        {{"--quiet", "--decimals=2", "2", "/", "3"}, kOk, "quotient: 2 / 3 limit 2"},
         {{"1a", "+", "1"}, kRefused, "refused: letter in number 1"},
         {{"--json", "1", "+", "2,3,4"}, kRefused, "refused: two commas in number 2"},
     };
@@ -69,10 +70,28 @@ TEST(CliInvocation, StatusAndOutput) {
     }
 }
 
-TEST(CliInvocation, JsonGivesTheWindowTexts) {
+TEST(CliInvocation, JsonGivesTheWindowTextsAndTheOutcome) {
     const CliResult run = RunCli({"--json", "--group", "-1000", "/", "8"});
     EXPECT_EQ(run.exitStatus, kOk) << run.err;
-    EXPECT_EQ(Json::parse(run.out), cases::WindowCaseNamed("quotient: -1000 / 8 grouped").expected);
+    const auto& expected = cases::WindowCaseNamed("quotient: -1000 / 8 grouped");
+    Json answer = Json::parse(run.out);
+    EXPECT_EQ(answer.at("outcome"), expected.outcome);
+    answer.erase("outcome");
+    EXPECT_EQ(answer, expected.expected);
+}
+
+TEST(CliInvocation, ResultOnlyPrintsTheResultFieldAlone) {
+    const std::pair<std::vector<std::string>, const char*> invocations[] = {
+        {{"--result-only", "--group", "999", "+", "1"}, "sum: 999 + 1 grouped"},
+        {{"--result-only", "--decimals", "2", "2", "/", "3"}, "quotient: 2 / 3 limit 2"},
+        {{"--result-only", std::string(73, '9'), "+", "0"}, "words: 73 nines"},
+        {{"--result-only", "5", "/", "0"}, "quotient: 5 / 0"},
+    };
+    for (const auto& [arguments, caseName] : invocations) {
+        const CliResult run = RunCli(arguments);
+        EXPECT_EQ(run.exitStatus, kOk) << run.err;
+        EXPECT_EQ(run.out, CaseText(caseName, "tfSolution") + "\n") << caseName;
+    }
 }
 
 TEST(CliNumberFiles, NumbersFromFilesWhichStayUntouched) {
@@ -139,15 +158,37 @@ TEST(CliBadInvocation, UsageStatusAndOneLine) {
         {"1", "+", "2", "3"},
         {"1", "x", "2"},
         {"--batch", "1", "+", "2"},
+        {"--batch", "--json"},
+        {"--json", "--result-only", "1", "+", "2"},
         {"--unknown", "1", "+", "2"},
     };
     for (const auto& arguments : invocations) ExpectUsageError(RunCli(arguments));
 }
 
-TEST(CliBadInvocation, HelpListsTheExitStatuses) {
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// One synopsis, every option described once, every exit status listed, nothing of the
+// argument parser's own help.
+TEST(CliHelp, ReadsAsOneText) {
     const CliResult run = RunCli({"--help"});
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_NE(run.out.find("Exit status"), std::string::npos) << run.out;
+    EXPECT_EQ(run.exitStatus, kOk);
+    const std::string& help = run.out;
+    EXPECT_TRUE(help.starts_with("Usage: quorvel-cli ")) << help;
+    EXPECT_EQ(Occurrences(help, "Usage"), 1u) << help;
+    EXPECT_EQ(Occurrences(help, "Excludes"), 0u) << help;
+    EXPECT_EQ(Occurrences(help, "REQUIRED"), 0u) << help;
+    for (const char* option :
+         {"      --group ", "      --decimals=N ", "      --result-only ", "      --json ",
+          "      --quiet ", "      --batch ", "  -h, --help ", "      --version "})
+        EXPECT_EQ(Occurrences(help, std::string("\n") + option), 1u) << option;
+    const std::string statuses = help.substr(help.find("\nExit status:\n"));
+    for (const char* status : {"\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  ", "\n  130  "})
+        EXPECT_EQ(Occurrences(statuses, status), 1u) << status;
+    EXPECT_EQ(RunCli({"-h"}).out, help);
 }
 
 TEST(CliBatch, MalformedLinesAreAnsweredAndTheBatchGoesOn) {

@@ -40,6 +40,13 @@ std::map<std::string, std::string> Texts(const MainWindowModel& w) {
             {"lbLengthRest", w.lbLengthRest.Caption}};
 }
 
+// The outcome by the name the case file gives it.
+std::string OutcomeName(Outcome outcome) {
+    const char* names[] = {"Shown",       "DivisionByZero", "Refused",
+                           "OutOfMemory", "Failed",         "Stopped"};
+    return names[static_cast<int>(outcome)];
+}
+
 void ExpectTexts(const std::map<std::string, std::string>& shown, const nlohmann::json& expected) {
     ASSERT_EQ(shown.size(), expected.size());
     for (const auto& [field, text] : shown) EXPECT_EQ(text, expected.at(field)) << field;
@@ -50,6 +57,7 @@ class WindowTexts : public ::testing::TestWithParam<WindowCase> {};
 TEST_P(WindowTexts, OnAFreshWindow) {
     testing::Calculator calc;
     calc.Run(FromRequest(GetParam().request));
+    EXPECT_EQ(OutcomeName(calc.outcome), GetParam().outcome);
     ExpectTexts(Texts(calc.window), GetParam().expected);
 }
 
@@ -62,6 +70,7 @@ TEST(WindowTextsOnOneWindow, NothingCarriesOverFromTheRunBefore) {
         SCOPED_TRACE(c.name);
         const auto before = Texts(calc.window);
         calc.Run(FromRequest(c.request));
+        EXPECT_EQ(OutcomeName(calc.outcome), c.outcome);
         nlohmann::json expected = c.expected;
         if (calc.outcome == Outcome::Refused) {
             // The fresh window's empty result and labels are the earlier run's here.

@@ -84,7 +84,8 @@ def check_cases(args, programs):
     expect(answers[-1] == "" and len(answers) == len(cases) + 1,
            f"{len(cases)} requests, {len(answers) - 1} answer lines")
     for case, answer in zip(cases, answers):
-        expect(json.loads(answer) == case["out"], f"case {case['case']}: {answer}")
+        expected = {**case["out"], "outcome": case["outcome"]}
+        expect(json.loads(answer) == expected, f"case {case['case']}: {answer}")
     print(f"{len(cases)} cases through --batch")
 
 
