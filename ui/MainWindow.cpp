@@ -19,14 +19,17 @@
 #include "BusyWindow.h"
 #include "Captions.h"
 #include "Fonts.h"
+#include "GrowingLayout.h"
 #include "LengthTips.h"
 #include "Limits.h"
 #include "MainWindowLayout.h"
 #include "ModelBinding.h"
 #include "NumberField.h"
+#include "NumberFileActions.h"
 #include "ProgressPanel.h"
 #include "ScreenReader.h"
 #include "SplashWindow.h"
+#include "WholeTexts.h"
 #include "WidgetKinds.h"
 #include "WordsBox.h"
 
@@ -113,11 +116,21 @@ MainWindow::MainWindow(platform::SystemAccess& system, QWidget* parent) : QMainW
     setCentralWidget(client);
     BuildMenu();
     BuildControls(client);
+    FitLimitField(widgets_.tfNachkommaStellen);
+    FitLengthLabels(
+        {widgets_.lbLength1, widgets_.lbLength2, widgets_.lbLengthSolution, widgets_.lbLengthRest},
+        {widgets_.tfInput1, widgets_.tfInput2, widgets_.tfSolution, widgets_.tfRest});
     RaiseTextBoxes(client);
     ChainTabOrder(client);
     NameControlsForScreenReaders(client);
+    OfferFiles(widgets_.tfInput1, false);
+    OfferFiles(widgets_.tfInput2, false);
+    OfferFiles(widgets_.tfSolution, true);
+    OfferFiles(widgets_.tfRest, false);
+    OfferSaving(widgets_.tfSolutionWords);
     readOutNotice_ = new ReadOutNotice(client);
     BuildCalculation(client);
+    new GrowingLayout(client, ToPixels(kMainWindowClient).size());
 
     // The client area below the menu bar has the designed size and place.
     const QRect area = ToPixels(kMainWindowClient);
