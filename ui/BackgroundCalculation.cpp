@@ -99,6 +99,11 @@ bool BackgroundCalculation::WaitForEnd(std::chrono::milliseconds timeout) {
     return true;
 }
 
+std::size_t BackgroundCalculation::RunsGoing() const {
+    return static_cast<std::size_t>(std::count_if(
+        runs_.begin(), runs_.end(), [](const Run& run) { return !run.job->Ended(); }));
+}
+
 std::uint64_t BackgroundCalculation::WorkDone() const {
     return current_ ? current_->control.WorkDone() : 0;
 }

@@ -29,6 +29,8 @@ class BackgroundCalculation : public QObject {
     // this object's thread. Precondition: !Running().
     void Start(MainWindowModel window);
     bool Running() const { return current_ != nullptr; }
+    // Runs whose threads still work: the current one and those let go that have not ended.
+    std::size_t RunsGoing() const;
 
     // Asks the run to stop and lets it go; finished is not emitted for it. No-op when idle.
     void Stop();
