@@ -12,7 +12,7 @@ namespace {
 
 // How long the window, closing, waits for its runs to honour the stop before it lets them
 // end alone.
-constexpr std::chrono::seconds kStopGrace{2};
+constexpr std::chrono::milliseconds kStopGrace{500};
 
 }  // namespace
 

@@ -304,6 +304,10 @@ void MainWindow::OnCalcClick() {
     if (calculation_->Running()) return;  // a second "Calc!" starts nothing
     binding_->ReadWidgets(model_);
     calculation_->Start(model_);  // the run works on a copy; the window stays as it is
+    // The widgets hold the numbers, and each handler reads them anew: no third copy waits.
+    for (TextBoxModel* box :
+         {&model_.tfInput1, &model_.tfInput2, &model_.tfSolution, &model_.tfRest})
+        std::string().swap(box->Text);
     if (calculation_->WaitForEnd(quickResultWait_)) return;
     busy_ = std::make_unique<BusyWindow>(widgets_, centralWidget());
     escape_->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
@@ -18,16 +19,19 @@ constexpr int kBarSteps = 1000;
 ProgressPanel::ProgressPanel(QWidget* covered)
     : QWidget(covered->parentWidget()),
       covered_(covered),
+      work_(new QLabel(this)),
       bar_(new QProgressBar(this)),
       stop_(new QPushButton(QStringLiteral("Abbrechen"), this)) {
     setObjectName(QStringLiteral("calculationProgress"));
     setAutoFillBackground(true);
     bar_->setObjectName(QStringLiteral("calculationProgressBar"));
-    bar_->setAccessibleName(QStringLiteral("Fortschritt der Berechnung"));
+    work_->setObjectName(QStringLiteral("calculationProgressText"));
     bar_->setTextVisible(true);
+    bar_->setFormat(QStringLiteral("%p %"));
     stop_->setObjectName(QStringLiteral("bsStop"));
     stop_->setAutoDefault(false);
     auto* layout = new QHBoxLayout(this);
+    layout->addWidget(work_);
     layout->addWidget(bar_, 1);
     layout->addWidget(stop_);
     connect(stop_, &QPushButton::clicked, this, &ProgressPanel::stopClicked);
@@ -42,7 +46,9 @@ ProgressPanel::ProgressPanel(QWidget* covered)
 }
 
 void ProgressPanel::Begin(const QString& work, ProgressSource source) {
-    work_ = work;
+    // The word stays beside the bar, also while the bar only shows that work goes on.
+    work_->setText(work + QStringLiteral(" läuft …"));
+    bar_->setAccessibleName(QStringLiteral("Fortschritt: ") + work);
     source_ = std::move(source);
     showTimer_.start();
 }
@@ -75,13 +81,11 @@ void ProgressPanel::ShowProgress() {
     if (known == 0) {
         // Nothing counted yet: the bar only says that the work goes on.
         bar_->setRange(0, 0);
-        bar_->setFormat(work_ + QStringLiteral(" läuft …"));
         return;
     }
     bar_->setRange(0, kBarSteps);
     const double share = static_cast<double>(std::min(done, known)) / static_cast<double>(known);
     bar_->setValue(static_cast<int>(share * kBarSteps));
-    bar_->setFormat(work_ + QStringLiteral(" läuft … %p %"));
 }
 
 }  // namespace quorvel::ui

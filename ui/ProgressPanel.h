@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 
@@ -43,11 +44,11 @@ class ProgressPanel : public QWidget {
     void ShowProgress();
 
     QWidget* covered_;
+    QLabel* work_;
     QProgressBar* bar_;
     QPushButton* stop_;
     QTimer showTimer_;
     QTimer pollTimer_;
-    QString work_;
     ProgressSource source_;
 };
 

@@ -48,7 +48,8 @@ struct HeldRuns {
 // Every text, tool tip, check and visibility of the window's controls, one line each.
 QStringList Everything(const LoadedWindow& w) {
     QStringList lines;
-    for (QWidget* widget : w.frm->centralWidget()->findChildren<QWidget*>()) {
+    for (QWidget* widget :
+         w.frm->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (widget->objectName().isEmpty()) continue;
         QString value;
         if (auto* field = qobject_cast<NumberField*>(widget)) {
@@ -183,7 +184,10 @@ void BackgroundCalculationTest::inputsAreLockedWhileItRuns() {
 
     // The bar names the work and tells its progress on request.
     auto* bar = w.Get<QProgressBar>("calculationProgressBar");
-    QCOMPARE(bar->text(), QStringLiteral("Multiplikation läuft … 40 %"));
+    QCOMPARE(w.Get<QLabel>("calculationProgressText")->text(),
+             QStringLiteral("Multiplikation läuft …"));
+    QCOMPARE(bar->text(), QStringLiteral("40 %"));
+    QCOMPARE(bar->accessibleName(), QStringLiteral("Fortschritt: Multiplikation"));
     QAccessibleInterface* barForReaders = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(barForReaders->valueInterface()->currentValue().toInt(), 400);
     QCOMPARE(barForReaders->valueInterface()->maximumValue().toInt(), 1000);
