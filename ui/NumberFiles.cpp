@@ -11,6 +11,10 @@
 
 #include "Limits.h"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace quorvel::ui {
 namespace {
 
@@ -20,6 +24,20 @@ QString Quoted(const QString& path) {
 
 QString Grouped(std::size_t number) {
     return QLocale(QLocale::German).toString(static_cast<qulonglong>(number));
+}
+
+// Makes room for size bytes in text; a long text goes on huge pages, so that filling it costs a
+// few hundred page faults instead of one every 4 KiB (where the system has them at all).
+void MakeRoom(std::string& text, std::size_t size) {
+    text.reserve(size);
+#ifdef __linux__
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (begin + size) & ~(kHugePage - 1);
+    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+    text.resize(size);
 }
 
 LoadedNumber Failed(const QString& sentence) {
@@ -100,7 +118,7 @@ LoadedNumber LoadNumber(const QString& path, std::size_t maxCharacters) {
 
     LoadedNumber loaded;
     try {
-        loaded.text.resize(static_cast<std::size_t>(size));
+        MakeRoom(loaded.text, static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
         return Failed(
             QStringLiteral("Für die Datei %1 reicht der Speicher nicht.").arg(Quoted(path)));
