@@ -289,7 +289,10 @@ void MainWindow::Load() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A calculation still going is let go; it ends without touching the window.
-    calculation_->Stop();
+    if (calculation_->Running()) {
+        calculation_->Stop();
+        EndBusy();
+    }
     // Splash and About window go with the main window, so the program ends.
     if (splash_) splash_->close();
     about_->close();
