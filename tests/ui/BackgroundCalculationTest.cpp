@@ -144,6 +144,8 @@ void BackgroundCalculationTest::stopLeavesEveryTextAsBefore() {
     QVERIFY(!ProgressShown(w));
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(QApplication::focusWidget(), input2);
+    QCOMPARE(w.Get<QWidget>("readOutNotice")->accessibleName(),
+             QStringLiteral("Berechnung abgebrochen."));
 
     // The window calculates again; the run let go never shows.
     held.released = true;
@@ -192,6 +194,9 @@ void BackgroundCalculationTest::inputsAreLockedWhileItRuns() {
     QCOMPARE(barForReaders->valueInterface()->currentValue().toInt(), 400);
     QCOMPARE(barForReaders->valueInterface()->maximumValue().toInt(), 1000);
     QCOMPARE(w.Get<QPushButton>("bsStop")->text(), QStringLiteral("Abbrechen"));
+    // Screen readers heard of the start when the bar appeared.
+    QCOMPARE(w.Get<QWidget>("readOutNotice")->accessibleName(),
+             QStringLiteral("Die Berechnung läuft. Esc bricht sie ab."));
 
     held.released = true;
     QTRY_VERIFY(!w.frm->calculating());
