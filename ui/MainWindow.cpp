@@ -15,18 +15,24 @@
 #include <string_view>
 
 #include "AboutWindow.h"
+#include "BackgroundCalculation.h"
+#include "BusyWindow.h"
 #include "Captions.h"
 #include "EnterPressesButton.h"
 #include "Fonts.h"
+#include "GrowingLayout.h"
 #include "LengthTips.h"
 #include "Limits.h"
 #include "MainWindowLayout.h"
 #include "ModelBinding.h"
 #include "NumberField.h"
+#include "NumberFileActions.h"
 #include "PastedNumber.h"
+#include "ProgressPanel.h"
 #include "RefusedCharacterFocus.h"
 #include "ScreenReader.h"
 #include "SplashWindow.h"
+#include "WholeTexts.h"
 #include "WidgetKinds.h"
 #include "WordsBox.h"
 
@@ -94,14 +100,14 @@ void RaiseTextBoxes(QWidget* client) {
     }
 }
 
-// Shows the wait cursor while a calculation blocks the window.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+// The word for what the selected operation does, as the progress bar names it.
+QString OperationWord(const MainWindowModel& model) {
+    for (const OptionEntry& entry : kOptions) {
+        if (model.opStdCalc[static_cast<std::size_t>(entry.operation)].Value)
+            return QString::fromUtf8(entry.caption);
+    }
+    return QStringLiteral("Berechnung");
+}
 
 }  // namespace
 
@@ -113,10 +119,21 @@ MainWindow::MainWindow(platform::SystemAccess& system, QWidget* parent) : QMainW
     setCentralWidget(client);
     BuildMenu();
     BuildControls(client);
+    FitLimitField(widgets_.tfNachkommaStellen);
+    FitLengthLabels(
+        {widgets_.lbLength1, widgets_.lbLength2, widgets_.lbLengthSolution, widgets_.lbLengthRest},
+        {widgets_.tfInput1, widgets_.tfInput2, widgets_.tfSolution, widgets_.tfRest});
     RaiseTextBoxes(client);
     ChainTabOrder(client);
     NameControlsForScreenReaders(client);
+    OfferFiles(widgets_.tfInput1, false);
+    OfferFiles(widgets_.tfInput2, false);
+    OfferFiles(widgets_.tfSolution, true);
+    OfferFiles(widgets_.tfRest, false);
+    OfferSaving(widgets_.tfSolutionWords);
     readOutNotice_ = new ReadOutNotice(client);
+    BuildCalculation(client);
+    new GrowingLayout(client, ToPixels(kMainWindowClient).size());
 
     // The client area below the menu bar has the designed size and place.
     const QRect area = ToPixels(kMainWindowClient);
@@ -131,6 +148,24 @@ MainWindow::MainWindow(platform::SystemAccess& system, QWidget* parent) : QMainW
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildCalculation(QWidget* client) {
+    calculation_ = new BackgroundCalculation(this);
+    connect(calculation_, &BackgroundCalculation::finished, this,
+            &MainWindow::OnCalculationFinished);
+    progress_ = new ProgressPanel(widgets_.tfSolutionWords);
+    connect(progress_, &ProgressPanel::stopClicked, this, &MainWindow::OnStopClick);
+    connect(progress_, &ProgressPanel::appeared, this, [this] {
+        readOutNotice_->ReadOut(QStringLiteral("Die Berechnung läuft. Esc bricht sie ab."));
+    });
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), client);
+    escape_->setEnabled(false);
+    connect(escape_, &QShortcut::activated, this, &MainWindow::OnStopClick);
+}
+
+bool MainWindow::calculating() const {
+    return calculation_->Running();
+}
 
 SplashWindow* MainWindow::splash() const {
     return splash_;
@@ -260,6 +295,11 @@ void MainWindow::Load() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A calculation still going is let go; it ends without touching the window.
+    if (calculation_->Running()) {
+        calculation_->Stop();
+        EndBusy();
+    }
     // Splash and About window go with the main window, so the program ends.
     if (splash_) splash_->close();
     about_->close();
@@ -271,13 +311,47 @@ void MainWindow::OnOptionClick() {
 }
 
 void MainWindow::OnCalcClick() {
-    BusyCursor busy;
+    if (calculation_->Running()) return;  // a second "Calc!" starts nothing
+    binding_->ReadWidgets(model_);
+    calculation_->Start(model_);  // the run works on a copy; the window stays as it is
+    // The widgets hold the numbers, and each handler reads them anew: no third copy waits.
+    for (TextBoxModel* box :
+         {&model_.tfInput1, &model_.tfInput2, &model_.tfSolution, &model_.tfRest})
+        std::string().swap(box->Text);
+    if (calculation_->WaitForEnd(quickResultWait_)) return;
+    busy_ = std::make_unique<BusyWindow>(widgets_, centralWidget());
+    escape_->setEnabled(true);
+    progress_->Begin(OperationWord(model_), [this] {
+        return std::pair{calculation_->WorkDone(), calculation_->WorkKnown()};
+    });
+}
+
+void MainWindow::OnCalculationFinished(Outcome outcome) {
+    EndBusy();
+    MainWindowModel result = calculation_->TakeResult();
+    if (outcome == Outcome::Stopped) return;  // the window still shows what it did before
+    model_ = std::move(result);
     wordsRewritten_ = false;
-    WithModel([&] { engine_.Calculate(); });
-    if (const auto refused = engine_.LastRefusedCharacter()) {
+    binding_->HandOverToWidgets(model_);
+    ShowLengthTips(
+        {widgets_.lbLength1, widgets_.lbLength2, widgets_.lbLengthSolution, widgets_.lbLengthRest});
+    if (const auto refused = calculation_->LastRefusedCharacter()) {
         SelectRefusedCharacter(*refused, widgets_.tfInput1, widgets_.tfInput2);
     }
     ReadOutWords();
+}
+
+void MainWindow::OnStopClick() {
+    if (!calculation_->Running()) return;
+    calculation_->Stop();
+    EndBusy();
+    readOutNotice_->ReadOut(QStringLiteral("Berechnung abgebrochen."));
+}
+
+void MainWindow::EndBusy() {
+    progress_->End();
+    escape_->setEnabled(false);
+    busy_.reset();
 }
 
 void MainWindow::ReadOutWords() {
@@ -293,6 +367,7 @@ void MainWindow::ReadOutWords() {
 }
 
 void MainWindow::OnInput1Enter() {
+    if (calculation_->Running()) return;  // the lengths come with the result
     RunEngine(&Engine::ShowLengths);
     widgets_.tfInput2->setFocus();
 }

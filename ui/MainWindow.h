@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "MainWindowWidgets.h"
 
 class QPushButton;
+class QShortcut;
 
 namespace quorvel::platform {
 class SystemAccess;
@@ -20,7 +22,10 @@ class SystemAccess;
 namespace quorvel::ui {
 
 class AboutWindow;
+class BackgroundCalculation;
+class BusyWindow;
 class ModelBinding;
+class ProgressPanel;
 class ReadOutNotice;
 class SplashWindow;
 
@@ -40,6 +45,12 @@ class MainWindow : public QMainWindow {
     SplashWindow* splash() const;
     AboutWindow* about() const { return about_; }
 
+    // The calculation that "Calc!" hands to a thread of its own, and whether one runs.
+    BackgroundCalculation& calculation() const { return *calculation_; }
+    bool calculating() const;
+    // How long "Calc!" waits for a quick result before the window shows it is busy.
+    void setQuickResultWait(std::chrono::milliseconds wait) { quickResultWait_ = wait; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -50,6 +61,8 @@ class MainWindow : public QMainWindow {
     void OnInput2Enter();
     void OnResetClick();
     void OnInfoClick();
+    void OnCalculationFinished(quorvel::Outcome outcome);
+    void OnStopClick();
 
   private:
     void BuildControls(QWidget* client);
@@ -66,6 +79,9 @@ class MainWindow : public QMainWindow {
     void SetCaptions();
     // Has screen readers read out the words box after a calculation.
     void ReadOutWords();
+    void BuildCalculation(QWidget* client);
+    // The window leaves its busy state, as it was before "Calc!".
+    void EndBusy();
 
     MainWindowModel model_;
     Engine engine_{model_};
@@ -76,6 +92,12 @@ class MainWindow : public QMainWindow {
     ReadOutNotice* readOutNotice_ = nullptr;
     QPointer<SplashWindow> splash_;
     AboutWindow* about_ = nullptr;  // hidden when closed, deleted with the main window
+    BackgroundCalculation* calculation_ = nullptr;
+    ProgressPanel* progress_ = nullptr;
+    QShortcut* escape_ = nullptr;  // stops a calculation; enabled only while one runs
+    std::unique_ptr<BusyWindow> busy_;
+    // Below about this, a calculation shows at once, as if the window had waited for it.
+    std::chrono::milliseconds quickResultWait_{50};
 };
 
 }  // namespace quorvel::ui

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <cassert>
 #include <string>
+#include <utility>
 
 #include "NumberField.h"
 #include "WidgetKinds.h"
@@ -29,6 +30,12 @@ BoundControl Bind(NumberField* field, TextBoxModel MainWindowModel::*box) {
             [field, box](const MainWindowModel& model) {
                 const TextBoxModel& now = model.*box;
                 if (now.Text != field->utf8()) field->setUtf8(now.Text);
+                ShowVisibility(field, now.Visible);
+            },
+            [field, box](MainWindowModel& model) {
+                TextBoxModel& now = model.*box;
+                if (now.Text != field->utf8()) field->setUtf8(std::move(now.Text));
+                std::string().swap(now.Text);
                 ShowVisibility(field, now.Visible);
             }};
 }
@@ -126,6 +133,16 @@ void ModelBinding::ReadWidgets(MainWindowModel& model) const {
 
 void ModelBinding::WriteWidgets(const MainWindowModel& model) {
     for (BoundControl& binding : bindings_) binding.write(model);
+}
+
+void ModelBinding::HandOverToWidgets(MainWindowModel& model) {
+    for (BoundControl& binding : bindings_) {
+        if (binding.handOver) {
+            binding.handOver(model);
+        } else {
+            binding.write(model);
+        }
+    }
 }
 
 }  // namespace quorvel::ui

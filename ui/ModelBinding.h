@@ -5,6 +5,7 @@
 // each widget with the model field that stands for it and serves both directions.
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "MainWindowModel.h"
@@ -13,10 +14,17 @@
 namespace quorvel::ui {
 
 // One widget beside the model field that stands for it: how the field is read from the widget
-// (empty where only the program changes the widget) and how it is shown.
+// (empty where only the program changes the widget), how it is shown, and, for a number
+// field, how its text is handed over to the widget (empty for the others).
 struct BoundControl {
+    BoundControl(std::function<void(MainWindowModel&)> reader,
+                 std::function<void(const MainWindowModel&)> writer,
+                 std::function<void(MainWindowModel&)> handingOver = nullptr)
+        : read(std::move(reader)), write(std::move(writer)), handOver(std::move(handingOver)) {}
+
     std::function<void(MainWindowModel&)> read;
     std::function<void(const MainWindowModel&)> write;
+    std::function<void(MainWindowModel&)> handOver;
 };
 
 class ModelBinding {
@@ -30,6 +38,10 @@ class ModelBinding {
     // Shows model in the window. Only widgets whose value differs from what they show are
     // touched, so an unchanged number keeps its caret and undo history.
     void WriteWidgets(const MainWindowModel& model);
+
+    // As WriteWidgets, but the number fields' texts move into the widgets: model keeps none
+    // of them, so a result of any length is held once. Read the widgets before the next use.
+    void HandOverToWidgets(MainWindowModel& model);
 
   private:
     std::vector<BoundControl> bindings_;

@@ -30,8 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "BackgroundCalculation.h"
 #include "MainWindow.h"
 #include "NumberField.h"
+#include "NumberFileActions.h"
 #include "SplashWindow.h"
 #include "WordsBox.h"
 #include "platform/NativeSystemAccess.h"
@@ -56,15 +58,26 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Median time of step, each run followed by the repaint it causes.
+// Whether the window still calculates in the background.
+std::function<bool()> windowBusy = [] { return false; };
+
+// Lets the window handle what is pending, and waits for a calculation that runs to show.
+void Settle() {
+    QApplication::processEvents();
+    while (windowBusy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+}
+
+// Median time of step, each run followed by the repaint it causes (and the end of a
+// calculation it starts).
 double TimeWindow(const std::function<void()>& prepare, const std::function<void()>& step) {
     std::vector<double> times;
     for (int run = 0; run < Repeats(); ++run) {
         prepare();
-        QApplication::processEvents();
+        Settle();
         const Clock::time_point start = Clock::now();
         step();
-        QApplication::processEvents();
+        Settle();
         times.push_back(MillisecondsSince(start));
     }
     return Median(times);
@@ -145,8 +158,12 @@ void PrintTable(const std::vector<Row>& rows, double idlePercent, double idleSec
         const std::string cli =
             row.cliMs > 0 ? QString::asprintf("%.1f ms", row.cliMs).toStdString() : "";
         const std::string ratio =
-            row.cliMs > 0 ? QString::asprintf("%.2f×", row.windowMs / row.cliMs).toStdString() : "";
-        std::printf("| %s | %.1f ms | %s | %s | %s | %s |\n", row.work.c_str(), row.windowMs,
+            row.cliMs > 0 && row.windowMs > 0
+                ? QString::asprintf("%.2f×", row.windowMs / row.cliMs).toStdString()
+                : "";
+        const std::string window =
+            row.windowMs > 0 ? QString::asprintf("%.1f ms", row.windowMs).toStdString() : "—";
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", row.work.c_str(), window.c_str(),
                     cli.c_str(), ratio.c_str(), row.goal.c_str(), row.shown.c_str());
     }
     std::printf("| idle, caret in the product, %.0f s | %.2f %% of one core | | | < 1 %% | |\n",
@@ -182,6 +199,9 @@ int main(int argc, char* argv[]) {
     frm.Load();
     if (frm.splash()) frm.splash()->close();
     if (!QTest::qWaitForWindowExposed(&frm)) qFatal("window not shown");
+    frm.activateWindow();  // Esc reaches the window only while it is active
+    if (!QTest::qWaitForWindowActive(&frm)) qFatal("window not active");
+    windowBusy = [&frm] { return frm.calculating(); };
     auto widget = [&frm](const char* name) {
         auto* found = frm.findChild<QWidget*>(QString::fromLatin1(name));
         if (found == nullptr) qFatal("no control %s", name);
@@ -230,7 +250,46 @@ int main(int argc, char* argv[]) {
                label("lbLength2") + ", " + label("lbLengthSolution");
     };
 
+    // Loading a number through the window's file entry, as the menu and a drop do.
+    auto load = [&](const char* name, const std::string& file) {
+        auto* field = static_cast<quorvel::ui::NumberField*>(widget(name));
+        const QString path = QString::fromStdString(file.substr(1));
+        const double ms =
+            TimeWindow([&] { field->clear(); }, [&] { quorvel::ui::LoadInto(field, path); });
+        return Row{std::string("loading number ") + (name[7] == '1' ? "1" : "2") +
+                       " from a file of " + group + " digits",
+                   ms, 0, "< 1 s at 100,000,000 digits",
+                   std::to_string(field->length()) + " characters in the field"};
+    };
+    // Esc pressed afterMs into a calculation: until the window answers again, and until the
+    // calculating thread has ended; nothing when the calculation ended first.
+    auto stop = [&](const char* option, int afterMs) {
+        std::vector<double> back;
+        std::vector<double> ended;
+        for (int run = 0; run < Repeats(); ++run) {
+            freshRun(option);
+            Settle();
+            click("bsCalc");
+            QTest::qWait(afterMs);
+            if (!frm.calculating()) continue;
+            const Clock::time_point start = Clock::now();
+            QTest::keyClick(&frm, Qt::Key_Escape);
+            QApplication::processEvents();
+            if (frm.calculating()) qFatal("Esc did not stop the calculation");
+            back.push_back(MillisecondsSince(start));
+            while (frm.calculation().RunsGoing() > 0) QThread::msleep(1);
+            ended.push_back(MillisecondsSince(start));
+        }
+        const std::string work =
+            "Esc " + std::to_string(afterMs) + " ms into \"Calc!\", Multiplikation";
+        if (back.empty()) return Row{work, 0, 0, "≤ 100 ms", "ended before Esc"};
+        return Row{work, Median(back), 0, "≤ 100 ms",
+                   QString::asprintf("thread ended after %.1f ms", Median(ended)).toStdString()};
+    };
+
     std::vector<Row> rows;
+    rows.push_back(load("tfInput1", file1));
+    rows.push_back(load("tfInput2", file2));
     rows.push_back(
         {"paste (Ctrl+V) of " + group + " digits", paste("tfInput1", number1), 0, "≤ 200 ms", ""});
     paste("tfInput2", number2);
@@ -248,6 +307,7 @@ int main(int argc, char* argv[]) {
     rows.push_back({"\"Calc!\", Multiplikation", calc("opStdCalc2", nullptr),
                     TimeCli({file1, "*", file2}), "≤ 3×", shown()});
     const double peak = PeakMiB();
+    for (const int afterMs : {100, 300, 1000}) rows.push_back(stop("opStdCalc2", afterMs));
 
     const double copy = TimeWindow([&] { clipboard->clear(); },
                                    [&] {

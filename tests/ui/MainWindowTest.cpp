@@ -143,7 +143,8 @@ void MainWindowTest::layout_data() {
     QTest::newRow("lbLengthRest") << QRect(736, 200, 39, 17);
     QTest::newRow("tfSolutionWords") << QRect(0, 376, 833, 161);
     QTest::newRow("chkTausender") << QRect(104, 232, 129, 13);
-    QTest::newRow("tfNachkommaStellen") << QRect(288, 280, 33, 19);
+    // The limit field is as wide as its largest value needs.
+    QTest::newRow("tfNachkommaStellen") << QRect(288, 280, 43, 19);
     QTest::newRow("lbNachkommaStellen") << QRect(104, 264, 257, 33);
     QTest::newRow("btPasteInput1") << QRect(800, 120, 25, 17);
     QTest::newRow("btCopyRest") << QRect(776, 200, 25, 17);

@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <memory>
 
@@ -17,6 +20,7 @@
 #include "NumberField.h"
 #include "SplashWindow.h"
 #include "TextFit.h"
+#include "WholeTexts.h"
 #include "WindowDriver.h"
 #include "WordsBox.h"
 
@@ -59,6 +63,7 @@ class TextFitTest : public QObject {
     void runsAtTheScaleAsked();
     void oneFaceThroughout();
     void longestLengthsShowWhole();
+    void longestResultLengthAndLargestLimitShowWhole();
     void everyModeShowsItsTextsWhole_data();
     void everyModeShowsItsTextsWhole();
     void wordsAndMessagesShowWhole_data();
@@ -105,6 +110,27 @@ void TextFitTest::longestLengthsShowWhole() {
     QCOMPARE(w.Get<QLabel>("lbLengthSolution")->toolTip(), QStringLiteral("4.000.003 Zeichen"));
     const QStringList cuts = CutTexts(Client(w));
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+}
+
+// The longest length any result can have, and the largest division limit, in a window at its
+// designed size.
+void TextFitTest::longestResultLengthAndLargestLimitShowWhole() {
+    LoadedWindow w;
+    Choose(w, "opStdCalc3");
+    for (const char* name : {"lbLength1", "lbLength2", "lbLengthSolution", "lbLengthRest"})
+        w.Get<QLabel>(name)->setText(quorvel::ui::LongestLengthCaption());
+    const QStringList cuts = CutTexts(Client(w));
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+
+    auto* limit = w.Get<QLineEdit>("tfNachkommaStellen");
+    limit->setText(QString::number(quorvel::kMaxDecimals));
+    QStyleOptionFrame option;
+    option.initFrom(limit);
+    option.lineWidth = limit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, limit);
+    const QRect room = limit->style()->subElementRect(QStyle::SE_LineEditContents, &option, limit);
+    const int lineEditMargin = 2;  // on either side of the text, as QLineEdit keeps it
+    QCOMPARE_LE(limit->fontMetrics().horizontalAdvance(limit->text()) + 2 * lineEditMargin,
+                room.width());
 }
 
 void TextFitTest::everyModeShowsItsTextsWhole_data() {

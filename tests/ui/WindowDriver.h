@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
 #include "FakeSystemAccess.h"
@@ -43,6 +44,9 @@ struct LoadedWindow {
     LoadedWindow() {
         ui::PrepareApplication(*qApp);
         frm = std::make_unique<ui::MainWindow>(system);
+        // Tests of what a calculation shows take it whole; the tests of calculations in the
+        // background set a wait of their own.
+        frm->setQuickResultWait(std::chrono::minutes(1));
         frm->Load();
         if (!QTest::qWaitForWindowExposed(frm.get())) qFatal("main window not shown");
     }
