@@ -104,7 +104,7 @@ void RaiseTextBoxes(QWidget* client) {
 QString OperationWord(const MainWindowModel& model) {
     for (const OptionEntry& entry : kOptions) {
         if (model.opStdCalc[static_cast<std::size_t>(entry.operation)].Value)
-            return QString::fromUtf8(entry.caption);
+            return QString::fromUtf8(entry.caption).remove(QLatin1Char('&'));
     }
     return QStringLiteral("Berechnung");
 }

@@ -21,7 +21,7 @@ ProgressPanel::ProgressPanel(QWidget* covered)
       covered_(covered),
       work_(new QLabel(this)),
       bar_(new QProgressBar(this)),
-      stop_(new QPushButton(QStringLiteral("Abbrechen"), this)) {
+      stop_(new QPushButton(QStringLiteral("A&bbrechen"), this)) {
     setObjectName(QStringLiteral("calculationProgress"));
     setAutoFillBackground(true);
     bar_->setObjectName(QStringLiteral("calculationProgressBar"));

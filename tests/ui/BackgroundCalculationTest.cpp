@@ -193,7 +193,7 @@ void BackgroundCalculationTest::inputsAreLockedWhileItRuns() {
     QAccessibleInterface* barForReaders = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(barForReaders->valueInterface()->currentValue().toInt(), 400);
     QCOMPARE(barForReaders->valueInterface()->maximumValue().toInt(), 1000);
-    QCOMPARE(w.Get<QPushButton>("bsStop")->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(w.Get<QPushButton>("bsStop")->text(), QStringLiteral("A&bbrechen"));
     // Screen readers heard of the start when the bar appeared.
     QCOMPARE(w.Get<QWidget>("readOutNotice")->accessibleName(),
              QStringLiteral("Die Berechnung läuft. Esc bricht sie ab."));
