@@ -8,17 +8,25 @@
 
 namespace quorvel {
 
-Engine::Engine(MainWindowModel& window) : window_(window), state_(std::make_unique<CalcState>()) {}
+Engine::Engine(MainWindowModel& window) : window_(window) {}
 
 Engine::~Engine() = default;
 
 Outcome Engine::Calculate() noexcept {
-    return CalculationSteps(window_, *state_).Calculate();
+    return Run(nullptr);
 }
 
 Outcome Engine::Calculate(RunControl& control) noexcept {
-    const kernels::ScopedRunControl scope(&control);
-    return CalculationSteps(window_, *state_).Calculate();
+    return Run(&control);
+}
+
+// The working state lives as long as the run.
+Outcome Engine::Run(RunControl* control) noexcept {
+    const kernels::ScopedRunControl scope(control);
+    CalcState state;
+    CalculationSteps steps(window_, state);
+    if (wordsToCaller_) steps.LeaveWordsToCaller();
+    return steps.Calculate();
 }
 
 std::optional<RefusedCharacter> Engine::LastRefusedCharacter() const {

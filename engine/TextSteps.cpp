@@ -36,6 +36,15 @@ std::string GroupThousands(std::string_view text) {
     return grouped;
 }
 
+void AppendGrouped(std::string& out, std::string_view digits) {
+    const std::size_t first = digits.empty() ? 0 : (digits.size() - 1) % 3 + 1;
+    out.append(digits.substr(0, first));
+    for (std::size_t pos = first; pos < digits.size(); pos += 3) {
+        out.push_back('.');
+        out.append(digits.substr(pos, 3));
+    }
+}
+
 void InsertComma(std::string& text, std::size_t fracDigits) {
     assert(text.size() > fracDigits);
     text.insert(text.size() - fracDigits, 1, ',');

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine.h"
 #include "EngineFixture.h"
 #include "Limits.h"
 #include "Messages.h"
@@ -93,7 +94,7 @@ TEST(Calculate, SaysHowTheRunEnded) {
         {{"1a", Operation::Multiplikation, "2"}, Outcome::Refused},
         {{"1", Operation::Subtraktion, "2,3,4"}, Outcome::Refused},
         {{tooLong, Operation::Addition, "1"}, Outcome::Refused},
-        {{"1", Operation::Division, "3", "1000001"}, Outcome::Refused},
+        {{"1", Operation::Division, "3", "100000001"}, Outcome::Refused},
     };
     // One window for all: a run that is refused after a shown one is refused all the same,
     // though the labels still show the lengths of the run before.
@@ -104,30 +105,43 @@ TEST(Calculate, SaysHowTheRunEnded) {
     }
 }
 
-// Too long for the case file: fields of two million characters. The division limit's bound
-// is there.
-TEST(Calculate, RefusesFieldsBeyondTheBound) {
-    const std::string atBound(kMaxFieldChars, '9');
-    const std::string tooLong(kMaxFieldChars + 1, '9');
-    const std::string commas(kMaxFieldChars / 2, ',');
+// Too long for the case file: fields at the bound and one past it. The texts at the bound are
+// thousands dots, which read as zero at once; beyond a bound a run is refused before any work.
+TEST(Calculate, BoundsAcceptTheBoundAndRefuseOnePast) {
+    const std::string atBound(kMaxFieldChars, '.');
+    const std::string tooLong(kMaxFieldChars + 1, '.');
+    const std::string limitAtBound = std::to_string(kMaxDecimals);
+    const std::string limitPast = std::to_string(kMaxDecimals + 1);
     struct Case {
-        std::string input1, input2;
+        const std::string& input1;
+        const std::string& input2;
+        const std::string& limit;
         const char* message;  // nullptr: computed
     } cases[] = {
-        {tooLong, "1", messages::TooLong1()},
-        {"1", tooLong, messages::TooLong2()},
-        {commas, "1", messages::kTooManyCommas1},
-        {atBound, "1", nullptr},
+        {tooLong, "1", limitAtBound, messages::TooLong1()},
+        {"1", tooLong, limitAtBound, messages::TooLong2()},
+        {"0", "1", limitPast, messages::TooManyDecimals()},
+        {atBound, atBound, limitAtBound, nullptr},
+        {"0", "1", limitAtBound, nullptr},
     };
     for (const auto& c : cases) {
-        Calculator calc;
-        calc.Run({c.input1, Operation::Addition, c.input2});
+        MainWindowModel window;
+        Engine engine(window);
+        SelectOperation(window, Operation::Division);
+        window.tfNachkommaStellen.Text = c.limit;
+        window.tfInput1.Text = c.input1;
+        window.tfInput2.Text = c.input2;
+        const MainWindowModel before = window;
+        RunControl control;
+        const Outcome outcome = engine.Calculate(control);
         if (c.message) {
-            EXPECT_EQ(calc.window.tfSolutionWords.Text, c.message);
-            EXPECT_EQ(calc.window.tfInput1.Text, c.input1);
-            EXPECT_EQ(calc.window.tfSolution.Text, "");
+            EXPECT_EQ(outcome, Outcome::Refused);
+            MainWindowModel expected = before;
+            expected.tfSolutionWords.Text = c.message;
+            EXPECT_TRUE(window == expected);
+            EXPECT_EQ(control.WorkKnown(), 0u);
         } else {
-            EXPECT_FALSE(calc.window.tfSolution.Text.empty());
+            EXPECT_EQ(window.tfSolution.Text, "0");
         }
     }
 }
