@@ -21,19 +21,20 @@ void CountDone(std::size_t units) {
     if (RunControl* control = kernels::CurrentRunControl()) control->AddDone(units);
 }
 
-// The text without its thousands dots, copied in pieces.
+// The text without its thousands dots, copied in pieces; every character is written and the
+// end moves on past all but dots, so that runs of dots cost no more than digits.
 std::string WithoutDots(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
+    std::string kept(text.size(), '\0');
+    char* out = kept.data();
     for (std::size_t start = 0; start < text.size(); start += kPiece) {
         const std::string_view piece = text.substr(start, kPiece);
-        for (std::size_t at = 0; at < piece.size();) {
-            const std::size_t dot = std::min(piece.find('.', at), piece.size());
-            kept.append(piece.substr(at, dot - at));
-            at = dot + 1;
+        for (const char c : piece) {
+            *out = c;
+            out += c != '.';
         }
         kernels::Checkpoint(piece.size());
     }
+    kept.resize(static_cast<std::size_t>(out - kept.data()));
     return kept;
 }
 

@@ -230,17 +230,17 @@ std::size_t FractionWordsSize(std::string_view fraction) {
 // " komma" and the fraction's words into `sink`, in pieces of a fixed buffer.
 void WriteFractionWords(std::string_view fraction, const Sink& sink) {
     constexpr std::size_t kPiece = 64 * 1024;
-    char buffer[kPiece + kBlock];  // room for the last block's unused bytes
+    char buffer[kPiece];
     char* out = std::copy(kKomma.begin(), kKomma.end(), buffer);
     for (char c : fraction) {
         if (c == '.') continue;
-        const FractionWord& word = kFractionWords[DigitValue(c)];
-        std::memcpy(out, word.bytes, kBlock);
-        out += word.size;
-        if (out >= buffer + kPiece) {
+        if (out + kBlock > buffer + kPiece) {  // no room for one more block
             sink(std::string_view(buffer, static_cast<std::size_t>(out - buffer)));
             out = buffer;
         }
+        const FractionWord& word = kFractionWords[DigitValue(c)];
+        std::memcpy(out, word.bytes, kBlock);
+        out += word.size;
     }
     if (out != buffer) sink(std::string_view(buffer, static_cast<std::size_t>(out - buffer)));
 }

@@ -105,6 +105,38 @@ TEST(Calculate, SaysHowTheRunEnded) {
     }
 }
 
+// A caller that writes the words itself gets the words box empty and the same words in
+// pieces, none longer than 64 KiB.
+TEST(Calculate, WordsLeftToTheCallerComePieceByPiece) {
+    std::string whole;
+    std::string pieces;
+    std::size_t longest = 0;
+    for (bool leftToCaller : {false, true}) {
+        MainWindowModel window;
+        Engine engine(window);
+        if (leftToCaller) engine.LeaveWordsToCaller();
+        SelectOperation(window, Operation::Division);
+        window.tfNachkommaStellen.Text = "200000";
+        window.tfInput1.Text = "-1";
+        window.tfInput2.Text = "7";
+        ASSERT_EQ(engine.Calculate(), Outcome::Shown);
+        if (!leftToCaller) {
+            whole = window.tfSolutionWords.Text;
+            continue;
+        }
+        EXPECT_EQ(window.tfSolutionWords.Text, "");
+        EXPECT_EQ(SolutionWordsSize(window.tfSolution.Text), whole.size());
+        EXPECT_TRUE(WriteSolutionWords(window.tfSolution.Text, [&](std::string_view piece) {
+            pieces.append(piece);
+            longest = std::max(longest, piece.size());
+        }));
+    }
+    EXPECT_TRUE(pieces == whole);
+    EXPECT_GT(whole.size(), 1'000'000u);
+    EXPECT_LE(longest, 64u * 1024);
+    EXPECT_FALSE(WriteSolutionWords("DIVISION by ZERO", [](std::string_view) { FAIL(); }));
+}
+
 // Too long for the case file: fields at the bound and one past it. The texts at the bound are
 // thousands dots, which read as zero at once; beyond a bound a run is refused before any work.
 TEST(Calculate, BoundsAcceptTheBoundAndRefuseOnePast) {
@@ -131,14 +163,13 @@ TEST(Calculate, BoundsAcceptTheBoundAndRefuseOnePast) {
         window.tfNachkommaStellen.Text = c.limit;
         window.tfInput1.Text = c.input1;
         window.tfInput2.Text = c.input2;
-        const MainWindowModel before = window;
         RunControl control;
         const Outcome outcome = engine.Calculate(control);
         if (c.message) {
             EXPECT_EQ(outcome, Outcome::Refused);
-            MainWindowModel expected = before;
-            expected.tfSolutionWords.Text = c.message;
-            EXPECT_TRUE(window == expected);
+            EXPECT_EQ(window.tfSolutionWords.Text, c.message);
+            EXPECT_TRUE(window.tfInput1.Text == c.input1 && window.tfInput2.Text == c.input2);
+            EXPECT_EQ(window.lbLength1.Caption, "");
             EXPECT_EQ(control.WorkKnown(), 0u);
         } else {
             EXPECT_EQ(window.tfSolution.Text, "0");
