@@ -30,7 +30,7 @@ std::string ResultText(std::string head, std::string_view tail, const ResultShap
     char* text = head.data();
     std::memmove(text + fill, text, headSize);
     std::memset(text, '0', fill);
-    std::memcpy(text + fill + headSize, tail.data(), tail.size());
+    if (!tail.empty()) std::memcpy(text + fill + headSize, tail.data(), tail.size());
     std::memset(text + fill + headSize + tail.size(), '0', zeros);
 
     // Then from the back: fraction, comma, integer groups, sign; each part moves right only.
