@@ -23,15 +23,26 @@ std::string ResultText(std::string head, std::string_view tail, const ResultShap
                              (dropZeroFraction ? 0 : 1 + shape.fractionDigits);
     kernels::PlanWork(size);
 
-    // First all digits in a row, filled up in front to the width.
+    // First all digits in a row, filled up in front to the width; a last "0" that goes is not
+    // written, so that a text that keeps its length never needs a larger buffer.
     const std::size_t headSize = head.size();
-    const std::size_t fill = width - digits;
-    head.resize(std::max(width, size));
+    std::size_t fill = width - digits;
+    std::size_t headDigits = headSize;
+    std::size_t tailDigits = tail.size();
+    std::size_t zeroDigits = zeros;
+    if (dropZeroFraction) {
+        std::size_t& last = zeroDigits > 0   ? zeroDigits
+                            : tailDigits > 0 ? tailDigits
+                            : headDigits > 0 ? headDigits
+                                             : fill;
+        --last;
+    }
+    head.resize(std::max(fill + headDigits + tailDigits + zeroDigits, size));
     char* text = head.data();
-    std::memmove(text + fill, text, headSize);
+    std::memmove(text + fill, text, headDigits);
     std::memset(text, '0', fill);
-    if (!tail.empty()) std::memcpy(text + fill + headSize, tail.data(), tail.size());
-    std::memset(text + fill + headSize + tail.size(), '0', zeros);
+    if (tailDigits > 0) std::memcpy(text + fill + headDigits, tail.data(), tailDigits);
+    std::memset(text + fill + headDigits + tailDigits, '0', zeroDigits);
 
     // Then from the back: fraction, comma, integer groups, sign; each part moves right only.
     char* out = text + size;
