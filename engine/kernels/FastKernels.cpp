@@ -11,7 +11,6 @@
 
 namespace quorvel::kernels {
 
-
 std::string AddFast(std::string_view a, std::string_view b) {
     LimbVector x = ToLimbs(a), y = ToLimbs(b);
     if (x.size() < y.size()) std::swap(x, y);
