@@ -19,7 +19,7 @@
 
 namespace quorvel {
 
-// How a calculation ended. Every outcome leaves its texts in the window as well.
+// How a calculation ended. Every outcome but Stopped leaves its texts in the window as well.
 enum class Outcome {
     Shown,           // the result is in tfSolution, its words (or the words' limit message) below
     DivisionByZero,  // "DIVISION by ZERO" in tfSolution and its message in tfSolutionWords
