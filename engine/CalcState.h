@@ -2,6 +2,7 @@
 // The engine's working values for one calculation. Each procedure sets the fields it needs
 // before it reads them, so no run depends on what an earlier run left behind. Lengths and
 // positions are std::size_t, as long as the texts can be; each loop keeps its own counter.
+// The window sees nothing of them until the run has its result.
 
 #include <cstddef>
 #include <optional>
@@ -17,19 +18,18 @@ namespace quorvel {
 inline constexpr std::size_t kMaxValLen = 2 * kMaxFieldChars;
 
 struct CalcState {
-    std::string valA;      // number 1: input text, then aligned digits; running sum of the product
-    std::string valB;      // number 2, as valA; current shifted row of the product
-    std::string valC;      // swap slot, saved multiplicand, partial remainder of the division
-    std::string valD;      // saved multiplier; current divisor multiple of the division
-    std::string dividend;  // the division's copy of the dividend digits, leading zeros included
-    std::string divisor;   // the divisor without leading zeros, in a digit-by-digit division
-    std::string subtrahend;            // divisor multiple to take off the partial remainder
-    std::string dispA;                 // display text of number 1
-    std::string dispB;                 // display text of number 2
-    int divEnd = 0;                    // 1 once the division is to stop
+    std::string valA;        // number 1's aligned digits; running sum of the product
+    std::string valB;        // number 2's aligned digits; current shifted row of the product
+    std::string valC;        // swap slot, saved multiplicand, partial remainder of the division
+    std::string valD;        // saved multiplier; current divisor multiple of the division
+    std::string dividend;    // the division's copy of the dividend digits, leading zeros included
+    std::string divisor;     // the divisor without leading zeros, in a digit-by-digit division
+    std::string subtrahend;  // divisor multiple to take off the partial remainder
+    int divEnd = 0;          // 1 once the division is to stop
     std::size_t extraDigits = 0;       // zeros brought down past the end of the dividend
     std::size_t nachkommaStellen = 0;  // limit of extra decimal places
     std::string solution;              // result text being built; then its displayed form
+    std::optional<std::string> words;  // the words box's new text; none: it keeps its text
     int carryMul = 0;                  // carry of one multiplication row, 0 to 8
     int digit = 0;                     // current result digit, first unreduced
     std::size_t valLen = 0;            // length of the aligned operands or of a working text

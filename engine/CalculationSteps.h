@@ -7,6 +7,8 @@
 
 #include "CalcState.h"
 #include "Engine.h"
+#include "Operands.h"
+#include "ResultText.h"
 
 namespace quorvel {
 
@@ -26,15 +28,23 @@ class CalculationSteps {
     CalculationSteps(MainWindowModel& window, CalcState& state, KernelThresholds thresholds = {})
         : window_(window), state_(state), thresholds_(thresholds) {}
 
-    // Reads, checks and aligns both numbers, then RunOperation; says how the run ended.
-    // A failure on the way, running out of memory or any other, gives the working state back
-    // and ends with a message.
+    // Reads, checks and aligns both numbers, then RunOperation; says how the run ended. The
+    // window changes only once the result is there. A failure on the way, running out of
+    // memory or any other, gives the working state back and ends with a message; a stop
+    // requested at a checkpoint gives it back and leaves the window as it was.
     Outcome Calculate() noexcept;
+
+    // A shown result leaves the words box empty: the caller writes the words itself, from
+    // the result field's text (WriteSolutionWords).
+    void LeaveWordsToCaller() { wordsToCaller_ = true; }
 
   private:
     Outcome CalculateUnchecked();
     Outcome BreakOff(Outcome outcome, const char* message) noexcept;
+    Outcome Stop() noexcept;
+    void FreeWorkingState() noexcept;
     Outcome RunOperation();
+    void ShowResult();
     void AddDigits();
     void SubtractDigits();
     void MultiplyDigits();
@@ -44,13 +54,17 @@ class CalculationSteps {
     void CheckDivisionEnd();
     void SubtractMultiple();
     void AddDivisor();
-    void ShowSolution();
     void SolutionToWords();
     void DivideFastPath();
+    ResultShape Shape(std::size_t fractionDigits, std::size_t minIntegerDigits = 1) const;
 
     MainWindowModel& window_;
     CalcState& state_;
     KernelThresholds thresholds_;
+    bool wordsToCaller_ = false;
+    Operand number1_;
+    Operand number2_;
+    Alignment alignment_;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "CalculationSteps.h"
+#include "Checkpoints.h"
 #include "DecimalLimit.h"
 #include "DigitLoops.h"
 #include "FastKernels.h"
@@ -14,7 +15,9 @@
 
 namespace quorvel {
 
-static_assert(2 * kMaxValLen + kMaxDecimals <= kernels::kMaxTotalDigits,
+// The kernels get the significant digits of both numbers, the limit and the shift that aligns
+// the two fractions (at most the divisor's fraction digits, less than a field).
+static_assert(3 * kMaxFieldChars + kMaxDecimals <= kernels::kMaxTotalDigits,
               "the largest quotient the bounds allow must fit the transform");
 
 namespace {
@@ -35,26 +38,29 @@ Outcome CalculationSteps::DivideDigits() {
     s.dividendPos = 0;
     s.fracShift = 0;
     s.valC.clear();
-    s.valD = s.valB;
-    s.dividend = s.valA;
-    s.valA = TrimAllLeadingZeros(std::move(s.valA));
-    s.valD = TrimAllLeadingZeros(std::move(s.valD));
 
-    if (s.valA.empty()) {  // a zero dividend gives 0, even over a zero divisor
-        s.solution = "0";
-        ShowSolution();
+    if (number1_.IsZero()) {  // a zero dividend gives 0, even over a zero divisor
+        s.solution = s.minusSolution == 1 ? "-0" : "0";
         return Outcome::Shown;
     }
-    if (s.valD.empty()) {
-        window_.tfSolution.Text = messages::kDivisionByZeroResult;
-        window_.tfSolutionWords.Text = messages::kDivisionByZero;
+    if (number2_.IsZero()) {
+        s.solution = messages::kDivisionByZeroResult;
+        s.words = messages::kDivisionByZero;
         return Outcome::DivisionByZero;
     }
+    // The aligned divisor without its leading zeros.
+    const std::string_view fraction2 = number2_.fraction;
+    const std::size_t divisorDigits =
+        !number2_.integer.empty()
+            ? number2_.integer.size() + s.fracLen
+            : s.fracLen - std::min(fraction2.find_first_not_of('0'), fraction2.size());
     // One quotient digit per dividend position from the divisor's length on, plus the decimals.
-    const std::size_t quotientDigits = s.dividend.size() - s.valD.size() + 1 + s.nachkommaStellen;
-    if (quotientDigits * s.valD.size() >= thresholds_.divideWork) {
+    const std::size_t quotientDigits = s.valLen - divisorDigits + 1 + s.nachkommaStellen;
+    if (quotientDigits * divisorDigits >= thresholds_.divideWork) {
         DivideFastPath();
     } else {
+        s.dividend = AlignedDigits(number1_, alignment_);
+        s.valD = TrimAllLeadingZeros(AlignedDigits(number2_, alignment_));
         s.divisor = s.valD;  // valD becomes each multiple of it in turn
         std::string quotient;
         int multipleCount = 0;
@@ -88,29 +94,46 @@ Outcome CalculationSteps::DivideDigits() {
                 if (s.divEnd == 1 && s.extraDigits > extraBefore) --s.fracShift;
             }
         }
-        s.solution = std::move(quotient);
         s.fracLen = s.fracShift;
+        s.solution = ResultText(std::move(quotient), {}, Shape(s.fracLen));
     }
-    InsertComma(s.solution, s.fracLen);
-    s.solution = TrimLeadingZeros(std::move(s.solution));
-    ShowSolution();
     return Outcome::Shown;
 }
 
 // The same quotient digits and decimal places from one call of the fast kernel: the quotient
 // cut at nachkommaStellen decimals, shortened by the trailing zeros it has when it ends early.
+// The kernel divides the significant digits: number 1 / number 2 is a / b * 10^(fb - fa) for
+// their digits a and b with fa and fb fraction digits.
 void CalculationSteps::DivideFastPath() {
     CalcState& s = state_;
-    kernels::Quotient quotient = kernels::DivideFast(s.dividend, s.valD, s.nachkommaStellen);
-    s.solution = std::move(quotient.digits);
+    std::string_view dividend = number1_.digits;
+    const std::size_t shiftUp = s.nachkommaStellen + number2_.fraction.size();
+    std::size_t scale = 0;
+    bool droppedNonZero = false;  // a digit dropped from the dividend was not zero
+    if (shiftUp >= number1_.fraction.size()) {
+        scale = shiftUp - number1_.fraction.size();
+    } else {
+        // floor(a / 10^m / b) = floor(floor(a / 10^m) / b)
+        const std::size_t dropped = std::min(number1_.fraction.size() - shiftUp, dividend.size());
+        droppedNonZero = dividend.substr(dividend.size() - dropped).find_first_not_of('0') !=
+                         std::string_view::npos;
+        dividend.remove_suffix(dropped);
+    }
+    kernels::Checkpoint();
+    kernels::Quotient quotient =
+        kernels::DivideFast(dividend.empty() ? "0" : dividend, number2_.digits, scale);
+    kernels::Checkpoint();
+    std::string digits = std::move(quotient.digits);
     s.fracLen = s.nachkommaStellen;
-    if (quotient.exact) {
+    if (quotient.exact && !droppedNonZero) {
         std::size_t zeros = 0;
-        while (zeros < s.fracLen && s.solution[s.solution.size() - 1 - zeros] == '0') ++zeros;
-        s.solution.resize(s.solution.size() - zeros);
+        while (zeros < s.fracLen && zeros < digits.size() &&
+               digits[digits.size() - 1 - zeros] == '0')
+            ++zeros;
+        digits.resize(digits.size() - zeros);
         s.fracLen -= zeros;
     }
-    s.solution = PadToLength(std::move(s.solution), s.fracLen + 1);
+    s.solution = ResultText(std::move(digits), {}, Shape(s.fracLen));
 }
 
 // Appends the next dividend digit to valC; past the dividend a "0", unless the remainder is

@@ -8,21 +8,31 @@
 
 namespace quorvel {
 
-Engine::Engine(MainWindowModel& window) : window_(window), state_(std::make_unique<CalcState>()) {}
+Engine::Engine(MainWindowModel& window) : window_(window) {}
 
 Engine::~Engine() = default;
 
 Outcome Engine::Calculate() noexcept {
-    return CalculationSteps(window_, *state_).Calculate();
+    return Run(nullptr);
 }
 
 Outcome Engine::Calculate(RunControl& control) noexcept {
-    const kernels::ScopedRunControl scope(&control);
-    return CalculationSteps(window_, *state_).Calculate();
+    return Run(&control);
+}
+
+// The working state lives as long as the run.
+Outcome Engine::Run(RunControl* control) noexcept {
+    const kernels::ScopedRunControl scope(control);
+    CalcState state;
+    CalculationSteps steps(window_, state);
+    if (wordsToCaller_) steps.LeaveWordsToCaller();
+    const Outcome outcome = steps.Calculate();
+    refusedCharacter_ = state.refusedCharacter;
+    return outcome;
 }
 
 std::optional<RefusedCharacter> Engine::LastRefusedCharacter() const {
-    return state_->refusedCharacter;
+    return refusedCharacter_;
 }
 
 void Engine::ShowLengths() {

@@ -1,8 +1,6 @@
-// The calculation run: sign rules, the chosen digit operation, lengths and words.
+// The calculation run: sign rules, the chosen digit operation, then the result shown.
 
 #include "CalculationSteps.h"
-#include "NumberWords.h"
-#include "WindowProcedures.h"
 
 namespace quorvel {
 
@@ -47,14 +45,9 @@ Outcome CalculationSteps::RunOperation() {
         outcome = DivideDigits();
     }
 
-    ShowLengths(window_);
-    SolutionToWords();
+    if (outcome == Outcome::Shown) SolutionToWords();
+    ShowResult();
     return outcome;
-}
-
-void CalculationSteps::SolutionToWords() {
-    if (auto words = words::SolutionToWords(window_.tfSolution.Text))
-        window_.tfSolutionWords.Text = std::move(*words);
 }
 
 }  // namespace quorvel

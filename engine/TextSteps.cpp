@@ -22,18 +22,20 @@ std::string TrimAllLeadingZeros(std::string text) {
 std::string GroupThousands(std::string_view text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) return std::string(text);
-    // The leftmost group keeps one to three characters; every further group three.
-    const std::size_t dots = comma == 0 ? 0 : (comma - 1) / 3;
     std::string grouped;
-    grouped.reserve(text.size() + dots);
-    const std::size_t firstGroup = comma - 3 * dots;
-    grouped.append(text.substr(0, firstGroup));
-    for (std::size_t pos = firstGroup; pos < comma; pos += 3) {
-        grouped.push_back('.');
-        grouped.append(text.substr(pos, 3));
-    }
+    grouped.reserve(text.size() + comma / 3);
+    AppendGrouped(grouped, text.substr(0, comma));
     grouped.append(text.substr(comma));
     return grouped;
+}
+
+void AppendGrouped(std::string& out, std::string_view digits) {
+    const std::size_t first = digits.empty() ? 0 : (digits.size() - 1) % 3 + 1;
+    out.append(digits.substr(0, first));
+    for (std::size_t pos = first; pos < digits.size(); pos += 3) {
+        out.push_back('.');
+        out.append(digits.substr(pos, 3));
+    }
 }
 
 void InsertComma(std::string& text, std::size_t fracDigits) {

@@ -18,6 +18,9 @@ std::string TrimAllLeadingZeros(std::string text);
 // comma; a text without a comma stays as it is.
 std::string GroupThousands(std::string_view text);
 
+// Appends the digits with "." in front of every group of three, counting from the right.
+void AppendGrouped(std::string& out, std::string_view digits);
+
 // Inserts "," in front of the last fracDigits characters; the text holds more than fracDigits.
 void InsertComma(std::string& text, std::size_t fracDigits);
 

@@ -144,43 +144,41 @@ std::string IntegerWords(std::string_view zahl) {
     return worte;
 }
 
-// Appends " komma" and one word per fraction digit. A fraction can have a million digits:
-// the words are measured first, then each is stored as one eight-byte block (no word is
-// longer) and the end moves on by its length.
-void AppendFractionWords(std::string& worte, std::string_view nachkomma) {
-    constexpr std::string_view kKomma = " komma";
-    constexpr std::size_t kBlock = 8;
-    struct Word {
-        char bytes[kBlock];
-        std::size_t size;
-    };
-    constexpr auto kWords = [] {
-        std::array<Word, 10> words{};
-        for (std::size_t d = 0; d < words.size(); ++d) {
-            words[d].size = kFractionDigits[d].copy(words[d].bytes, kBlock);
-        }
-        return words;
-    }();
-    static_assert(std::all_of(kFractionDigits.begin(), kFractionDigits.end(),
-                              [](std::string_view word) { return word.size() <= kBlock; }));
+constexpr std::string_view kKomma = " komma";
 
-    std::size_t size = kKomma.size();
-    for (char c : nachkomma) size += kWords[DigitValue(c)].size;
-    const std::size_t start = worte.size();
-    worte.resize(start + size + kBlock);  // room for the last block's unused bytes
-    char* out = worte.data() + start;
-    out = std::copy(kKomma.begin(), kKomma.end(), out);
-    for (char c : nachkomma) {
-        const Word& word = kWords[DigitValue(c)];
-        std::memcpy(out, word.bytes, kBlock);
-        out += word.size;
+// Each fraction word as one eight-byte block (no word is longer), so that a word is stored
+// with one fixed-size copy and the end moves on by its length.
+constexpr std::size_t kBlock = 8;
+struct FractionWord {
+    char bytes[kBlock];
+    std::size_t size;
+};
+constexpr auto kFractionWords = [] {
+    std::array<FractionWord, 10> words{};
+    for (std::size_t d = 0; d < words.size(); ++d) {
+        words[d].size = kFractionDigits[d].copy(words[d].bytes, kBlock);
     }
-    worte.resize(start + size);
+    return words;
+}();
+static_assert(std::all_of(kFractionDigits.begin(), kFractionDigits.end(),
+                          [](std::string_view word) { return word.size() <= kBlock; }));
+
+// The words of a result in two parts: the head (sign and integer words, or the limit
+// message), then, when the result has a comma, " komma" and one word per digit of `fraction`
+// (dots in it count for nothing).
+struct WordsPlan {
+    std::string head;
+    bool hasKomma = false;
+    std::string_view fraction;
+};
+
+WordsPlan LimitPlan() {
+    WordsPlan plan;
+    plan.head = kLimitMessage;
+    return plan;
 }
 
-}  // namespace
-
-std::optional<std::string> SolutionToWords(std::string_view resultText) {
+std::optional<WordsPlan> PlanWords(std::string_view resultText) {
     std::string_view text = resultText;
     // A quotient without decimal places ends in a bare comma; it reads as its integer part.
     if (!text.empty() && text.back() == ',') text.remove_suffix(1);
@@ -192,35 +190,83 @@ std::optional<std::string> SolutionToWords(std::string_view resultText) {
     std::size_t integerChars = 0;
     for (char c : text) {
         if (c == ',') break;
-        if (c != '.' && ++integerChars > kMaxIntegerChars) return std::string(kLimitMessage);
+        if (c != '.' && ++integerChars > kMaxIntegerChars) return LimitPlan();
     }
     const std::string_view integerPart = text.substr(0, std::min(text.find(','), text.size()));
 
-    // Dots count for nothing; the fraction, which may be long, is copied only if it has any.
+    WordsPlan plan;
     std::string zahl = WithoutDots(integerPart);
-    const bool hasKomma = integerPart.size() < text.size();
-    std::string_view nachkomma;
-    std::string nachkommaWithoutDots;
-    if (hasKomma) {
-        nachkomma = text.substr(integerPart.size() + 1);
-        if (nachkomma.find('.') != std::string_view::npos) {
-            nachkommaWithoutDots = WithoutDots(nachkomma);
-            nachkomma = nachkommaWithoutDots;
+    plan.hasKomma = integerPart.size() < text.size();
+    if (plan.hasKomma) {
+        // Trailing fraction zeros go, down to one digit; dots count for nothing.
+        const std::string_view nachkomma = text.substr(integerPart.size() + 1);
+        const std::size_t lastNonZero = nachkomma.find_last_not_of(".0");
+        if (lastNonZero != std::string_view::npos) {
+            plan.fraction = nachkomma.substr(0, lastNonZero + 1);
+        } else if (const std::size_t zero = nachkomma.find('0'); zero != std::string_view::npos) {
+            plan.fraction = nachkomma.substr(zero, 1);
         }
     }
-    // Trailing fraction zeros go, down to one digit.
-    while (nachkomma.size() > 1 && nachkomma.back() == '0') nachkomma.remove_suffix(1);
 
     // The sign stays in zahl and counts as a character of its first group.
     const bool minusZahl = !zahl.empty() && zahl.front() == '-';
     const std::size_t zahlLen = zahl.empty() ? 3 : (zahl.size() + 2) / 3 * 3;
-    if (zahlLen > kMaxIntegerChars) return std::string(kLimitMessage);
+    if (zahlLen > kMaxIntegerChars) return LimitPlan();
     zahl.insert(0, zahlLen - zahl.size(), '0');
 
-    std::string worte = IntegerWords(zahl);
-    if (worte.empty()) worte = "null";
-    if (minusZahl) worte.insert(0, "minus ");
-    if (hasKomma) AppendFractionWords(worte, nachkomma);
+    plan.head = IntegerWords(zahl);
+    if (plan.head.empty()) plan.head = "null";
+    if (minusZahl) plan.head.insert(0, "minus ");
+    return plan;
+}
+
+std::size_t FractionWordsSize(std::string_view fraction) {
+    std::size_t size = kKomma.size();
+    for (char c : fraction)
+        if (c != '.') size += kFractionWords[DigitValue(c)].size;
+    return size;
+}
+
+// " komma" and the fraction's words into `sink`, in pieces of a fixed buffer.
+void WriteFractionWords(std::string_view fraction, const Sink& sink) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    char buffer[kPiece];
+    char* out = std::copy(kKomma.begin(), kKomma.end(), buffer);
+    for (char c : fraction) {
+        if (c == '.') continue;
+        if (out + kBlock > buffer + kPiece) {  // no room for one more block
+            sink(std::string_view(buffer, static_cast<std::size_t>(out - buffer)));
+            out = buffer;
+        }
+        const FractionWord& word = kFractionWords[DigitValue(c)];
+        std::memcpy(out, word.bytes, kBlock);
+        out += word.size;
+    }
+    if (out != buffer) sink(std::string_view(buffer, static_cast<std::size_t>(out - buffer)));
+}
+
+}  // namespace
+
+std::optional<std::size_t> SolutionWordsSize(std::string_view resultText) {
+    const std::optional<WordsPlan> plan = PlanWords(resultText);
+    if (!plan) return std::nullopt;
+    return plan->head.size() + (plan->hasKomma ? FractionWordsSize(plan->fraction) : 0);
+}
+
+bool WriteSolutionWords(std::string_view resultText, const Sink& sink) {
+    const std::optional<WordsPlan> plan = PlanWords(resultText);
+    if (!plan) return false;
+    sink(plan->head);
+    if (plan->hasKomma) WriteFractionWords(plan->fraction, sink);
+    return true;
+}
+
+std::optional<std::string> SolutionToWords(std::string_view resultText) {
+    const std::optional<std::size_t> size = SolutionWordsSize(resultText);
+    if (!size) return std::nullopt;
+    std::string worte;
+    worte.reserve(*size);
+    WriteSolutionWords(resultText, [&](std::string_view piece) { worte.append(piece); });
     return worte;
 }
 

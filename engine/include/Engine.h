@@ -5,22 +5,21 @@
 //   Outcome            how a calculation ended
 //   Limits.h           the bounds of a number field and of the division's decimal places
 //   Messages.h         the texts the engine writes into the words box
+//   SolutionWords.h    the words of a result, written piece by piece as they are made
 // The steps of a calculation, the text rules and the kernels stay inside engine/.
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 
 #include "Limits.h"
 #include "MainWindowModel.h"
 #include "Messages.h"
 #include "RunControl.h"
+#include "SolutionWords.h"
 
 namespace quorvel {
 
-struct CalcState;
-
-// How a calculation ended. Every outcome leaves its texts in the window as well.
+// How a calculation ended. Every outcome but Stopped leaves its texts in the window as well.
 enum class Outcome {
     Shown,           // the result is in tfSolution, its words (or the words' limit message) below
     DivisionByZero,  // "DIVISION by ZERO" in tfSolution and its message in tfSolutionWords
@@ -53,6 +52,9 @@ class Engine {
     // The same, watched by `control`: progress is counted there, and a stop requested there
     // ends the run at its next checkpoint with Outcome::Stopped.
     Outcome Calculate(RunControl& control) noexcept;
+    // From now on a shown result leaves the words box empty, for a caller that writes the
+    // words itself as they are made (WriteSolutionWords in SolutionWords.h).
+    void LeaveWordsToCaller() { wordsToCaller_ = true; }
     // After Outcome::Refused for a character that is not allowed: where that character
     // stands; empty after any other outcome.
     std::optional<RefusedCharacter> LastRefusedCharacter() const;
@@ -61,8 +63,11 @@ class Engine {
     void ResetFields();    // empties the five text boxes, "0" in the four length labels
 
   private:
+    Outcome Run(RunControl* control) noexcept;
+
     MainWindowModel& window_;
-    std::unique_ptr<CalcState> state_;  // working values, kept from one run to the next
+    bool wordsToCaller_ = false;
+    std::optional<RefusedCharacter> refusedCharacter_;  // of the last run
 };
 
 }  // namespace quorvel

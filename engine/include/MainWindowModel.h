@@ -11,23 +11,28 @@ namespace quorvel {
 struct TextBoxModel {
     std::string Text;
     bool Visible = true;
+    bool operator==(const TextBoxModel&) const = default;
 };
 
 struct LabelModel {
     std::string Caption;
     bool Visible = true;
+    bool operator==(const LabelModel&) const = default;
 };
 
 struct CheckBoxModel {
     int Value = 0;  // 0 not ticked, 1 ticked
+    bool operator==(const CheckBoxModel&) const = default;
 };
 
 struct OptionButtonModel {
     bool Value = false;
+    bool operator==(const OptionButtonModel&) const = default;
 };
 
 struct FormModel {
     std::string Caption;
+    bool operator==(const FormModel&) const = default;
 };
 
 // Index of each option button of opStdCalc.
@@ -56,6 +61,7 @@ struct MainWindowModel {
     LabelModel lbLengthRest{"", false};
     LabelModel lbNachkommaStellen{kNachkommaStellenCaption, false};
     FormModel frm;
+    bool operator==(const MainWindowModel&) const = default;
 };
 
 // Selects one option button and clears the other three, as a click on it does.

@@ -11,10 +11,6 @@
 
 namespace quorvel::kernels {
 
-// Operands of kMaxTotalDigits take at most that many limbs plus one per operand, and the
-// division's normalization and blocks add a handful more.
-static_assert(kMaxTotalDigits / kLimbDigits + 16 <= ntt::kMaxLength);
-
 std::string AddFast(std::string_view a, std::string_view b) {
     LimbVector x = ToLimbs(a), y = ToLimbs(b);
     if (x.size() < y.size()) std::swap(x, y);

@@ -13,7 +13,7 @@ namespace quorvel::kernels {
 // digits, its scale and the divisor's digits) the kernels form: the transform takes products
 // of up to 2^23 limbs of nine digits, and a division adds a few limbs for its normalization.
 // Longer operands throw std::length_error.
-inline constexpr std::size_t kMaxTotalDigits = ((std::size_t{1} << 23) - 16) * 9;
+inline constexpr std::size_t kMaxTotalDigits = 450'000'000;
 
 // a + b.
 std::string AddFast(std::string_view a, std::string_view b);

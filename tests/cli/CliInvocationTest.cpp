@@ -2,13 +2,16 @@
 // statuses, --json, @FILE numbers, bad invocations and batch lines that are not requests.
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CliProcess.h"
+#include "Limits.h"
 #include "WindowCases.h"
 
 namespace quorvel::cli::test {
@@ -132,21 +135,26 @@ TEST(CliNumberFiles, FilesThatHoldNoNumberText) {
                                    5)},
         {"latin1.txt", "12\xE4"},  // an "ä" in Latin-1, not UTF-8
         {"cut.txt", "12\xC3"},     // a UTF-8 sequence cut off
-        {"long.txt", std::string(2'000'001, '7')},
-        {"longer.txt", std::string(9'000'000, '7')},
+        {"long.txt", std::string(quorvel::kMaxFieldChars + 1, '7')},
     };
     for (const auto& [name, content] : files) {
         WriteFile(directory / name, content);
         ExpectUsageError(RunCli({"@" + (directory / name).string(), "+", "1"}));
         EXPECT_EQ(ReadFile(directory / name), content) << name;
     }
+    // Longer than any number's UTF-8 text can be: refused from its size, never read (sparse).
+    const auto huge = directory / "huge.txt";
+    WriteFile(huge, "7");
+    std::filesystem::resize_file(huge, 4 * quorvel::kMaxFieldChars + 8);
+    ExpectUsageError(RunCli({"@" + huge.string(), "+", "1"}));
     ExpectUsageError(RunCli({"1", "*", "@/dev/zero"}));
     // Exactly at the bound, with a line end, and umlauts counted as one character each.
-    WriteFile(directory / "bound.txt", std::string(2'000'000, '1') + "\r\n");
+    WriteFile(directory / "bound.txt", std::string(quorvel::kMaxFieldChars, '1') + "\r\n");
     EXPECT_EQ(RunCli({"@" + (directory / "bound.txt").string(), "-", "1"}).exitStatus, 0);
-    // Characters count, not bytes: 2000001 umlauts are too many for the window.
+    // Characters count, not bytes: one umlaut more than the bound is too many for the window.
     std::string umlauts;
-    for (int i = 0; i < 2'000'001; ++i) umlauts += "ä";
+    umlauts.reserve(2 * (quorvel::kMaxFieldChars + 1));
+    for (std::size_t i = 0; i <= quorvel::kMaxFieldChars; ++i) umlauts += "ä";
     WriteFile(directory / "umlauts.txt", umlauts);
     ExpectUsageError(RunCli({"@" + (directory / "umlauts.txt").string(), "+", "1"}));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CliProcess.h"
+#include "Limits.h"
 #include "WindowCases.h"
 
 namespace quorvel::cli::test {
@@ -33,7 +34,7 @@ TEST(CliStandardInput, ANumberFromStandardInput) {
         {{"--", "-", "+", "1"}, "5\n", kOk, "1\neins\n"},  // a bare "-" is a number text
         {{"@-", "+", "1"}, std::string("12\0", 3), kUsageOrFile, ""},
         {{"@-", "+", "1"}, "12\xE4", kUsageOrFile, ""},
-        {{"1", "+", "@-"}, std::string(9'000'000, '7'), kUsageOrFile, ""},
+        {{"1", "+", "@-"}, std::string(quorvel::kMaxFieldChars + 1, '7'), kUsageOrFile, ""},
         {{"@-", "+", "@-"}, "5\n", kUsageOrFile, ""},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine.h"
 #include "EngineFixture.h"
 #include "Limits.h"
 #include "Messages.h"
@@ -93,7 +94,7 @@ TEST(Calculate, SaysHowTheRunEnded) {
         {{"1a", Operation::Multiplikation, "2"}, Outcome::Refused},
         {{"1", Operation::Subtraktion, "2,3,4"}, Outcome::Refused},
         {{tooLong, Operation::Addition, "1"}, Outcome::Refused},
-        {{"1", Operation::Division, "3", "1000001"}, Outcome::Refused},
+        {{"1", Operation::Division, "3", "100000001"}, Outcome::Refused},
     };
     // One window for all: a run that is refused after a shown one is refused all the same,
     // though the labels still show the lengths of the run before.
@@ -104,30 +105,74 @@ TEST(Calculate, SaysHowTheRunEnded) {
     }
 }
 
-// Too long for the case file: fields of two million characters. The division limit's bound
-// is there.
-TEST(Calculate, RefusesFieldsBeyondTheBound) {
-    const std::string atBound(kMaxFieldChars, '9');
-    const std::string tooLong(kMaxFieldChars + 1, '9');
-    const std::string commas(kMaxFieldChars / 2, ',');
+// A caller that writes the words itself gets the words box empty and the same words in
+// pieces, none longer than 64 KiB.
+TEST(Calculate, WordsLeftToTheCallerComePieceByPiece) {
+    std::string whole;
+    std::string pieces;
+    std::size_t longest = 0;
+    for (bool leftToCaller : {false, true}) {
+        MainWindowModel window;
+        Engine engine(window);
+        if (leftToCaller) engine.LeaveWordsToCaller();
+        SelectOperation(window, Operation::Division);
+        window.tfNachkommaStellen.Text = "200000";
+        window.tfInput1.Text = "-1";
+        window.tfInput2.Text = "7";
+        ASSERT_EQ(engine.Calculate(), Outcome::Shown);
+        if (!leftToCaller) {
+            whole = window.tfSolutionWords.Text;
+            continue;
+        }
+        EXPECT_EQ(window.tfSolutionWords.Text, "");
+        EXPECT_EQ(SolutionWordsSize(window.tfSolution.Text), whole.size());
+        EXPECT_TRUE(WriteSolutionWords(window.tfSolution.Text, [&](std::string_view piece) {
+            pieces.append(piece);
+            longest = std::max(longest, piece.size());
+        }));
+    }
+    EXPECT_TRUE(pieces == whole);
+    EXPECT_GT(whole.size(), 1'000'000u);
+    EXPECT_LE(longest, 64u * 1024);
+    EXPECT_FALSE(WriteSolutionWords("DIVISION by ZERO", [](std::string_view) { FAIL(); }));
+}
+
+// Too long for the case file: fields at the bound and one past it. The texts at the bound are
+// thousands dots, which read as zero at once; beyond a bound a run is refused before any work.
+TEST(Calculate, BoundsAcceptTheBoundAndRefuseOnePast) {
+    const std::string atBound(kMaxFieldChars, '.');
+    const std::string tooLong(kMaxFieldChars + 1, '.');
+    const std::string limitAtBound = std::to_string(kMaxDecimals);
+    const std::string limitPast = std::to_string(kMaxDecimals + 1);
     struct Case {
-        std::string input1, input2;
+        const std::string& input1;
+        const std::string& input2;
+        const std::string& limit;
         const char* message;  // nullptr: computed
     } cases[] = {
-        {tooLong, "1", messages::TooLong1()},
-        {"1", tooLong, messages::TooLong2()},
-        {commas, "1", messages::kTooManyCommas1},
-        {atBound, "1", nullptr},
+        {tooLong, "1", limitAtBound, messages::TooLong1()},
+        {"1", tooLong, limitAtBound, messages::TooLong2()},
+        {"0", "1", limitPast, messages::TooManyDecimals()},
+        {atBound, atBound, limitAtBound, nullptr},
+        {"0", "1", limitAtBound, nullptr},
     };
     for (const auto& c : cases) {
-        Calculator calc;
-        calc.Run({c.input1, Operation::Addition, c.input2});
+        MainWindowModel window;
+        Engine engine(window);
+        SelectOperation(window, Operation::Division);
+        window.tfNachkommaStellen.Text = c.limit;
+        window.tfInput1.Text = c.input1;
+        window.tfInput2.Text = c.input2;
+        RunControl control;
+        const Outcome outcome = engine.Calculate(control);
         if (c.message) {
-            EXPECT_EQ(calc.window.tfSolutionWords.Text, c.message);
-            EXPECT_EQ(calc.window.tfInput1.Text, c.input1);
-            EXPECT_EQ(calc.window.tfSolution.Text, "");
+            EXPECT_EQ(outcome, Outcome::Refused);
+            EXPECT_EQ(window.tfSolutionWords.Text, c.message);
+            EXPECT_TRUE(window.tfInput1.Text == c.input1 && window.tfInput2.Text == c.input2);
+            EXPECT_EQ(window.lbLength1.Caption, "");
+            EXPECT_EQ(control.WorkKnown(), 0u);
         } else {
-            EXPECT_FALSE(calc.window.tfSolution.Text.empty());
+            EXPECT_EQ(window.tfSolution.Text, "0");
         }
     }
 }

@@ -59,22 +59,22 @@ TEST(ShowOperation, HelpTextsAreExact) {
         const char* expected;
     } cases[] = {
         {messages::HelpAddSub,
-         "Addition und Subtraktion:\r\n\r\nGeben Sie Zahlen mit maximal 2 000 000 Stellen an. "
+         "Addition und Subtraktion:\r\n\r\nGeben Sie Zahlen mit maximal 100 000 000 Stellen an. "
          "(Tausender-Gruppierungspunkte werden ggf. mitgezählt!)\r\nDie Länge des Ergebnisses "
          "ist nicht begrenzt.\r\nDie Berechnung einer solch langen Zahl sollte max. 10 Sekunden "
          "dauern..."},
         {messages::HelpMul,
-         "Multiplikation:\r\n\r\nGeben Sie Zahlen mit maximal 2 000 000 Stellen an. "
+         "Multiplikation:\r\n\r\nGeben Sie Zahlen mit maximal 100 000 000 Stellen an. "
          "(Tausender-Gruppierungspunkte werden ggf. mitgezählt!)\r\nDie Länge des Ergebnisses "
          "ist nicht begrenzt.\r\nDie Berechnung zweier Zahlen mit jeweils 1 000 000 Stellen "
          "sollte max. 10 Sekunden dauern..."},
         {messages::HelpDiv,
-         "Division:\r\n\r\nGeben Sie einen Dividend (1. Zahl) mit maximal 2 000 000 Stellen "
-         "an.\r\nDer Divisor (2. Zahl) darf ebenfalls 2 000 000 Stellen haben.\r\nEs werden "
-         "höchstens 1 000 000 zusätzliche Nachkommastellen berechnet.\r\nDie Berechnung einer "
+         "Division:\r\n\r\nGeben Sie einen Dividend (1. Zahl) mit maximal 100 000 000 Stellen "
+         "an.\r\nDer Divisor (2. Zahl) darf ebenfalls 100 000 000 Stellen haben.\r\nEs werden "
+         "höchstens 100 000 000 zusätzliche Nachkommastellen berechnet.\r\nDie Berechnung einer "
          "solch langen Zahl sollte max. 10 Sekunden dauern..."},
         {messages::TooLong1,
-         "Zahl 1 ist zu lang: Eine Zahl darf höchstens 2.000.000 Zeichen haben."},
+         "Zahl 1 ist zu lang: Eine Zahl darf höchstens 100.000.000 Zeichen haben."},
     };
     for (const auto& c : cases) EXPECT_STREQ(c.text(), c.expected);
 }

@@ -129,22 +129,25 @@ void MainWindowTest::captionsAndToolTips() {
 // Places in pixels at 96 dpi: the designed twips divided by 15.
 void MainWindowTest::layout_data() {
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("tfInput1") << QRect(56, 120, 673, 19);
-    QTest::newRow("tfInput2") << QRect(56, 144, 673, 19);
-    QTest::newRow("tfSolution") << QRect(56, 176, 673, 19);
-    QTest::newRow("tfRest") << QRect(56, 200, 673, 19);
+    // The number fields end a little early: the length labels behind them show the length of
+    // the longest result (nine digits) whole.
+    QTest::newRow("tfInput1") << QRect(56, 120, 668, 19);
+    QTest::newRow("tfInput2") << QRect(56, 144, 668, 19);
+    QTest::newRow("tfSolution") << QRect(56, 176, 668, 19);
+    QTest::newRow("tfRest") << QRect(56, 200, 668, 19);
     QTest::newRow("bsCalc") << QRect(752, 224, 73, 25);
     QTest::newRow("bsReset") << QRect(680, 224, 49, 25);
     QTest::newRow("opStdCalc3") << QRect(8, 280, 81, 17);
     QTest::newRow("lbStdCalcType") << QRect(32, 144, 17, 17);
     QTest::newRow("lbRest") << QRect(8, 192, 41, 25);
     QTest::newRow("lbLength") << QRect(736, 104, 33, 17);
-    // The length column reaches to the copy buttons.
-    QTest::newRow("lbLengthRest") << QRect(736, 200, 39, 17);
+    // The length column reaches to the copy buttons, and to the left as far as a nine-digit
+    // length needs.
+    QTest::newRow("lbLengthRest") << QRect(726, 200, 49, 17);
     QTest::newRow("tfSolutionWords") << QRect(0, 376, 833, 161);
     QTest::newRow("chkTausender") << QRect(104, 232, 129, 13);
     // The limit field is as wide as its largest value needs.
-    QTest::newRow("tfNachkommaStellen") << QRect(288, 280, 43, 19);
+    QTest::newRow("tfNachkommaStellen") << QRect(288, 280, 53, 19);
     QTest::newRow("lbNachkommaStellen") << QRect(104, 264, 257, 33);
     QTest::newRow("btPasteInput1") << QRect(800, 120, 25, 17);
     QTest::newRow("btCopyRest") << QRect(776, 200, 25, 17);

@@ -1,0 +1,57 @@
+// Progress of a run as its RunControl counts it: work is known before it is done, and a run
+// that ends has done all the work it knew of.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine.h"
+
+namespace quorvel {
+namespace {
+
+struct ProgressCase {
+    const char* name;
+    std::string input1;
+    Operation operation;
+    std::string input2;
+    bool group = false;
+};
+
+// Digits that run through all ten.
+std::string Digits(std::size_t length) {
+    std::string digits(length, '0');
+    for (std::size_t i = 0; i < length; ++i) digits[i] = static_cast<char>('0' + (i * 7 + 3) % 10);
+    return digits;
+}
+
+TEST(Progress, EveryRunEndsWithAllItsKnownWorkDone) {
+    const std::string longNumber = Digits(30'000);
+    const std::string longFraction = "1," + Digits(30'000);
+    const ProgressCase cases[] = {
+        {"sum", longNumber, Operation::Addition, longFraction},
+        {"difference", longFraction, Operation::Subtraktion, longNumber},
+        {"product", longNumber, Operation::Multiplikation, longFraction, true},
+        {"quotient", longNumber, Operation::Division, "7"},
+        {"grouped input", "1.234." + longNumber, Operation::Addition, "1"},
+        {"short", "2", Operation::Multiplikation, "3"},
+        {"bad character far inside", longNumber + "x", Operation::Addition, "1"},
+    };
+    for (const ProgressCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowModel window;
+        Engine engine(window);
+        SelectOperation(window, c.operation);
+        window.chkTausender.Value = c.group ? 1 : 0;
+        window.tfNachkommaStellen.Text = "20000";
+        window.tfInput1.Text = c.input1;
+        window.tfInput2.Text = c.input2;
+        RunControl control;
+        engine.Calculate(control);
+        EXPECT_GT(control.WorkKnown(), 0u);
+        EXPECT_EQ(control.WorkDone(), control.WorkKnown());
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
