@@ -4,6 +4,7 @@
 // give each task the same control. A checkpoint counts work done and, once a stop is
 // requested, throws StopRequested, which unwinds to the engine and frees everything on the way.
 
+#include <atomic>
 #include <cstdint>
 
 #include "RunControl.h"
@@ -33,5 +34,43 @@ class ScopedRunControl {
 void PlanWork(std::uint64_t units) noexcept;
 // `units` of work are done; throws StopRequested when a stop has been requested.
 void Checkpoint(std::uint64_t units = 0);
+
+// The work of one kernel call, planned from its sizes. While it is this thread's plan, the
+// checkpoints count against it and never past it, so progress stays within what is known
+// however rough the plan; when the call ends normally, what is left counts as done.
+class WorkPlan {
+  public:
+    explicit WorkPlan(std::uint64_t units) noexcept;
+    ~WorkPlan();
+    WorkPlan(const WorkPlan&) = delete;
+    WorkPlan& operator=(const WorkPlan&) = delete;
+
+    // Takes up to `units` from what is left of the plan; returns how many it took.
+    std::uint64_t Take(std::uint64_t units) noexcept;
+
+  private:
+    std::atomic<std::uint64_t> left_;
+    WorkPlan* saved_;
+    int exceptionsAtStart_;
+};
+
+// This thread's checkpoints (run control and work plan), for a worker thread to take over.
+struct CheckpointContext {
+    RunControl* control;
+    WorkPlan* plan;
+};
+CheckpointContext CurrentCheckpointContext() noexcept;
+
+// Makes `context` this thread's checkpoints until the scope ends.
+class ScopedCheckpointContext {
+  public:
+    explicit ScopedCheckpointContext(CheckpointContext context) noexcept;
+    ~ScopedCheckpointContext();
+    ScopedCheckpointContext(const ScopedCheckpointContext&) = delete;
+    ScopedCheckpointContext& operator=(const ScopedCheckpointContext&) = delete;
+
+  private:
+    CheckpointContext saved_;
+};
 
 }  // namespace quorvel::kernels

@@ -7,13 +7,14 @@
 #include "LimbDivide.h"
 #include "LimbMultiply.h"
 #include "Limbs.h"
-#include "NttPrime.h"
+#include "NttJoin.h"
 
 namespace quorvel::kernels {
 
 // Operands of kMaxTotalDigits take at most that many limbs plus one per operand, and the
-// division's normalization and blocks add a handful more.
-static_assert(kMaxTotalDigits / kLimbDigits + 16 <= ntt::kMaxLength);
+// division's normalization and blocks add a handful more; no product inside has a shorter
+// operand than that.
+static_assert(kMaxTotalDigits / kLimbDigits + 16 <= kMaxShorterLimbs);
 
 std::string AddFast(std::string_view a, std::string_view b) {
     LimbVector x = ToLimbs(a), y = ToLimbs(b);

@@ -18,8 +18,8 @@ inline constexpr std::size_t kNttThresholdPortable = 1800;
 // The transform threshold of the instruction set in use.
 std::size_t NttThreshold();
 
-// r[0..na+nb) = a * b for any lengths (zero included) up to a product of 2^23 limbs (75
-// million digits), the longest transform; longer products throw std::length_error.
+// r[0..na+nb) = a * b for any lengths (zero included) while the shorter operand has at most
+// kMaxShorterLimbs limbs (NttJoin.h); longer products throw std::length_error.
 // r must not overlap a or b.
 void Multiply(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);
 LimbVector Multiply(LimbSpan a, LimbSpan b);  // trimmed product
@@ -30,12 +30,19 @@ void MultiplySchoolbook(Limb* r, const Limb* a, std::size_t na, const Limb* b, s
 void MultiplyKaratsuba(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);
 void MultiplyNtt(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);
 
+// Longest block of the transform product by blocks, which takes over from one transform
+// beyond ntt::kMaxLength; its transforms are at most twice as long.
+inline constexpr std::size_t kMaxBlockLimbs = std::size_t{1} << 21;
+// The transform product by blocks of at most about maxBlock limbs (tests choose short ones).
+void MultiplyBlocks(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
+                    std::size_t maxBlock = kMaxBlockLimbs);
+
 // Smallest transform length >= n (a power of two); the lengths MultiplyCyclic accepts.
 std::size_t NttLength(std::size_t n);
 
 // r[0..len) = a * b mod (kBase^len - 1), len = NttLength(len). Either operand may be longer
-// than len (it is folded). The result may come out as kBase^len - 1 (all limbs 999999999)
-// for a product that is 0 modulo kBase^len - 1.
+// than len (it is folded). Beyond one transform it is the full product, folded. The result may come
+// out as kBase^len - 1 (all limbs 999999999) for a product that is 0 modulo kBase^len - 1.
 void MultiplyCyclic(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
                     std::size_t nb);
 
