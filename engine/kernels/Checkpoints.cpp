@@ -9,6 +9,7 @@ namespace {
 
 thread_local RunControl* current = nullptr;
 thread_local WorkPlan* currentPlan = nullptr;
+thread_local const std::function<void()>* currentHook = nullptr;
 
 }  // namespace
 
@@ -32,6 +33,7 @@ void Checkpoint(std::uint64_t units) {
     if (current == nullptr) return;
     if (currentPlan != nullptr) units = currentPlan->Take(units);
     if (units != 0) current->AddDone(units);
+    if (currentHook != nullptr) (*currentHook)();
     if (current->StopRequested()) throw StopRequested{};
 }
 
@@ -57,19 +59,30 @@ std::uint64_t WorkPlan::Take(std::uint64_t units) noexcept {
     return taken;
 }
 
+ScopedCheckpointHook::ScopedCheckpointHook(const std::function<void()>& hook) noexcept
+    : saved_(currentHook) {
+    currentHook = &hook;
+}
+
+ScopedCheckpointHook::~ScopedCheckpointHook() {
+    currentHook = saved_;
+}
+
 CheckpointContext CurrentCheckpointContext() noexcept {
-    return {current, currentPlan};
+    return {current, currentPlan, currentHook};
 }
 
 ScopedCheckpointContext::ScopedCheckpointContext(CheckpointContext context) noexcept
-    : saved_{current, currentPlan} {
+    : saved_{current, currentPlan, currentHook} {
     current = context.control;
     currentPlan = context.plan;
+    currentHook = context.hook;
 }
 
 ScopedCheckpointContext::~ScopedCheckpointContext() {
     current = saved_.control;
     currentPlan = saved_.plan;
+    currentHook = saved_.hook;
 }
 
 }  // namespace quorvel::kernels

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "RunControl.h"
 
@@ -54,10 +55,24 @@ class WorkPlan {
     int exceptionsAtStart_;
 };
 
-// This thread's checkpoints (run control and work plan), for a worker thread to take over.
+// For tests: `hook` runs at every checkpoint of this thread's run and of the parts it hands
+// to other threads, before the checkpoint looks at the stop request; it may request one.
+class ScopedCheckpointHook {
+  public:
+    explicit ScopedCheckpointHook(const std::function<void()>& hook) noexcept;
+    ~ScopedCheckpointHook();
+    ScopedCheckpointHook(const ScopedCheckpointHook&) = delete;
+    ScopedCheckpointHook& operator=(const ScopedCheckpointHook&) = delete;
+
+  private:
+    const std::function<void()>* saved_;
+};
+
+// This thread's checkpoints (run control, work plan, hook), for a worker thread to take over.
 struct CheckpointContext {
     RunControl* control;
     WorkPlan* plan;
+    const std::function<void()>* hook;
 };
 CheckpointContext CurrentCheckpointContext() noexcept;
 

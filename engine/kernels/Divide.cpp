@@ -1,8 +1,10 @@
 // Division front end: short divisors, normalization, and the choice between schoolbook and
 // Newton division.
+#include <algorithm>
 #include <cassert>
 
 #include "LimbDivide.h"
+#include "LimbMultiply.h"
 
 namespace quorvel::kernels {
 namespace {
@@ -69,6 +71,16 @@ QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method,
 bool PrefersNewton(std::size_t divisorLimbs, std::size_t quotientLimbs) {
     return divisorLimbs >= kNewtonMinDivisorLimbs && quotientLimbs >= kNewtonMinQuotientLimbs &&
            divisorLimbs * quotientLimbs >= kNewtonMinWork;
+}
+
+std::uint64_t DivideWork(std::size_t nu, std::size_t n) {
+    if (n <= 1 || nu < n) return nu;
+    const std::size_t m = nu - n + 1;
+    if (!PrefersNewton(n, m)) return std::uint64_t{m} * n / 16;
+    // Blocks of up to n quotient limbs, each an estimate and a product with the divisor, and
+    // a reciprocal of a block's length.
+    const std::size_t k = std::min(m, n), blocks = (m + k - 1) / k;
+    return blocks * (MultiplyWork(k + 3, k + 3) + MultiplyWork(k, n)) + 3 * MultiplyWork(k, k);
 }
 
 QuotientRemainder DivideWithRemainder(LimbSpan a, LimbSpan b) {

@@ -3,6 +3,7 @@
 // the others are exposed so tests can run each algorithm on the same operands.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "Limbs.h"
 
@@ -23,6 +24,10 @@ std::size_t NttThreshold();
 // r must not overlap a or b.
 void Multiply(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb);
 LimbVector Multiply(LimbSpan a, LimbSpan b);  // trimmed product
+
+// Work units of Multiply for these lengths, as its checkpoints count them (roughly: a plan
+// for progress, not a promise).
+std::uint64_t MultiplyWork(std::size_t na, std::size_t nb);
 
 // The same product, each by one algorithm only (Karatsuba recurses down to the schoolbook
 // below kKaratsubaThreshold; the transform works on any lengths).

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Checkpoints.h"
 #include "LimbMultiply.h"
 
 namespace quorvel::kernels {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::size_t kRowsPerBand = 16;
 constexpr std::size_t kStackColumns = 512;
+// A band of a longer operand takes long enough for a checkpoint.
+constexpr std::size_t kCheckedLength = 1 << 16;
 
 // Brings columns [from, to) below kBase; the last carry goes into column `to`.
 void CarryColumns(std::uint64_t* acc, std::size_t from, std::size_t to) {
@@ -41,6 +44,7 @@ void ProductColumns(std::uint64_t* acc, const Limb* a, std::size_t na, const Lim
             for (std::size_t j = 0; j < na; ++j) row[j] += bi * a[j];
         }
         CarryColumns(acc, band, bandEnd + na - 1);
+        if (na >= kCheckedLength) Checkpoint(std::uint64_t{na} * (bandEnd - band) / 16);
     }
 }
 
