@@ -50,5 +50,8 @@ std::size_t NttLength(std::size_t n);
 // out as kBase^len - 1 (all limbs 999999999) for a product that is 0 modulo kBase^len - 1.
 void MultiplyCyclic(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
                     std::size_t nb);
+// The same from the full product, its limbs above len folded onto the bottom (any len).
+void MultiplyCyclicByFolding(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
+                             std::size_t nb);
 
 }  // namespace quorvel::kernels

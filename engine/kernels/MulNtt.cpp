@@ -97,22 +97,25 @@ void MultiplyNtt(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::siz
 void MultiplyCyclic(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
                     std::size_t nb) {
     assert(len == NttLength(len));
-    std::uint64_t carry = 0;
     if (len > ntt::kMaxLength) {
-        // The full product, its limbs above len folded onto the bottom.
-        LimbVector full(na + nb);
-        Multiply(full.data(), a, na, b, nb);
-        std::fill(r, r + len, 0);
-        for (std::size_t at = 0; at < full.size(); at += len) {
-            const std::size_t n = std::min(len, full.size() - at);
-            carry += AddInto(r, len, full.data() + at, n);
-        }
-    } else {
-        Convolution c(len, a, na, b, nb);
-        carry = JoinResidues(r, c.r0.get(), c.r1.get(), c.r2.get(), len, 0);
+        MultiplyCyclicByFolding(r, len, a, na, b, nb);
+        return;
     }
+    Convolution c(len, a, na, b, nb);
+    std::uint64_t carry = JoinResidues(r, c.r0.get(), c.r1.get(), c.r2.get(), len, 0);
     // kBase^len is 1 modulo kBase^len - 1: the carry out of the top comes in at the bottom.
     while (carry != 0) carry = AddCarry(r, len, carry);
+}
+
+void MultiplyCyclicByFolding(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
+                             std::size_t nb) {
+    LimbVector full(na + nb);
+    Multiply(full.data(), a, na, b, nb);
+    std::fill(r, r + len, 0);
+    Limb carry = 0;
+    for (std::size_t at = 0; at < full.size(); at += len)
+        carry += AddInto(r, len, full.data() + at, std::min(len, full.size() - at));
+    while (carry != 0) carry = AddInto(r, len, &carry, 1);
 }
 
 }  // namespace quorvel::kernels

@@ -3,6 +3,8 @@
 // ragged last blocks) shows at small sizes; and the cyclic product beyond one transform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LimbMultiply.h"
 #include "RandomNumbers.h"
 
@@ -41,6 +43,28 @@ TEST(BlockProduct, AgreesWithSchoolbookForEveryCut) {
             EXPECT_EQ(Blocks(a, b, c.maxBlock), Schoolbook(a, b));
             EXPECT_EQ(Blocks(a, a, c.maxBlock), Schoolbook(a, a));  // the square shares blocks
         }
+    }
+}
+
+// kBase^len - 1 and 0 are the same residue; makes them one vector.
+LimbVector ZeroForAllNines(LimbVector v) {
+    if (std::all_of(v.begin(), v.end(), [](Limb x) { return x == kBase - 1; }))
+        std::fill(v.begin(), v.end(), 0);
+    return v;
+}
+
+// Beyond one transform the cyclic product folds the full one; both ways agree where the
+// transform still reaches.
+TEST(BlockProduct, FoldedCyclicProductAgreesWithTheTransform) {
+    std::mt19937_64 rng(22);
+    const std::size_t len = 512;
+    const std::size_t sizes[][2] = {{512, 512}, {300, 500}, {1500, 700}, {5, 3}, {512, 1}};
+    for (auto [na, nb] : sizes) {
+        const LimbVector a = RandomLimbs(rng, na, na == 512), b = RandomLimbs(rng, nb, na == 512);
+        LimbVector transform(len), folded(len);
+        MultiplyCyclic(transform.data(), len, a.data(), na, b.data(), nb);
+        MultiplyCyclicByFolding(folded.data(), len, a.data(), na, b.data(), nb);
+        EXPECT_EQ(ZeroForAllNines(folded), ZeroForAllNines(transform)) << na << " x " << nb;
     }
 }
 
