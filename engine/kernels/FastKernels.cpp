@@ -74,10 +74,18 @@ std::string SubtractFast(std::string_view a, std::string_view b) {
 std::string MultiplyFast(std::string_view a, std::string_view b) {
     const std::size_t na = LimbsOf(a), nb = LimbsOf(b);
     const WorkPlan plan(TextWork(2 * (na + nb)) + MultiplyWork(na, nb));
-    const LimbVector x = ToLimbs(a);
-    if (a == b) return ToText(Multiply(x, x));  // a square needs one transform less
-    const LimbVector y = ToLimbs(b);
-    return ToText(Multiply(x, y));
+    LimbVector product;
+    {
+        // The operands' limbs go before the text of the product is made.
+        const LimbVector x = ToLimbs(a);
+        if (a == b) {
+            product = Multiply(x, x);  // a square needs one transform less
+        } else {
+            const LimbVector y = ToLimbs(b);
+            product = Multiply(x, y);
+        }
+    }
+    return ToText(product);
 }
 
 Quotient DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale) {
