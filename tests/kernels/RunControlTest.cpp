@@ -22,11 +22,11 @@ struct Call {
     std::function<void()> run;
 };
 
-// A product and a division of a few hundred thousand digits: long transforms, Newton steps,
+// A product, a sum and a division of about a million digits: long transforms, Newton steps,
 // text in pieces.
 std::vector<Call> Calls() {
     std::mt19937_64 rng(31);
-    const std::string a = RandomDigits(rng, 2'400'000), b = RandomDigits(rng, 2'000'000);
+    const std::string a = RandomDigits(rng, 2'400'000), b = RandomDigits(rng, 1'000'000);
     const std::string dividend = RandomDigits(rng, 700'000), divisor = RandomDigits(rng, 300'000);
     return {
         {"product", [a, b] { MultiplyFast(a, b); }},
