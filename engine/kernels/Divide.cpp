@@ -77,10 +77,15 @@ std::uint64_t DivideWork(std::size_t nu, std::size_t n) {
     if (n <= 1 || nu < n) return nu;
     const std::size_t m = nu - n + 1;
     if (!PrefersNewton(n, m)) return std::uint64_t{m} * n / 16;
-    // Blocks of up to n quotient limbs, each an estimate and a product with the divisor, and
-    // a reciprocal of a block's length.
-    const std::size_t k = std::min(m, n), blocks = (m + k - 1) / k;
-    return blocks * (MultiplyWork(k + 3, k + 3) + MultiplyWork(k, n)) + 3 * MultiplyWork(k, k);
+    // As DivideByBlocks cuts the quotient: blocks of up to n limbs (a middle one in halves),
+    // each an estimate from the reciprocal; a product with the divisor (modulo about its
+    // length) fixes every block but the last, which its guard limb settles as a rule; the
+    // reciprocal of a block's length costs about three products of half of it.
+    std::size_t blocks = (m + n - 1) / n;
+    if (blocks == 1 && 3 * m > n) blocks = 2;
+    const std::size_t k = (m + blocks - 1) / blocks;
+    return blocks * MultiplyWork(k + 3, k + 3) + (blocks - 1) * MultiplyWork(n / 2 + 1, n / 2 + 1) +
+           3 * MultiplyWork(k / 2, k / 2);
 }
 
 QuotientRemainder DivideWithRemainder(LimbSpan a, LimbSpan b) {

@@ -73,7 +73,9 @@ std::string SubtractFast(std::string_view a, std::string_view b) {
 
 std::string MultiplyFast(std::string_view a, std::string_view b) {
     const std::size_t na = LimbsOf(a), nb = LimbsOf(b);
-    const WorkPlan plan(TextWork(2 * (na + nb)) + MultiplyWork(na, nb));
+    // A square transforms one operand less: two transforms of three.
+    const std::uint64_t productWork = MultiplyWork(na, nb) / (a == b ? 3 : 1) * (a == b ? 2 : 1);
+    const WorkPlan plan(TextWork(2 * (na + nb)) + productWork);
     LimbVector product;
     {
         // The operands' limbs go before the text of the product is made.
