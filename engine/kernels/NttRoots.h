@@ -1,7 +1,8 @@
 #pragma once
-// The roots of unity of the transforms: one table per prime and direction, shared by every
-// thread and never longer than kSubLength, plus two small tables per long stage from which
-// that stage's twiddles are made in runs. Tables grow under a lock and are only read after.
+// The roots of unity of the transforms, shared by every thread: per prime and direction one
+// table of the stages below kSubLength, one array for each stage up to kTableLength, and two
+// small tables per stage above from which that stage's twiddles are made in runs. Each is
+// made under a lock when first needed, at the size it needs, and only read after.
 
 #include <cstddef>
 
@@ -14,8 +15,12 @@ namespace quorvel::kernels::ntt {
 template <class Pr>
 const Residue* TableRoots(std::size_t length, bool inverse);
 
+// w[j] = the twiddles of the stage with half-length m, j < m; kSubLength <= m < kTableLength.
+template <class Pr>
+const Residue* StageRoots(std::size_t m, bool inverse);
+
 // w[0..kTwiddleRun) = the twiddles j = begin, begin + 1, ... of the stage with half-length m
-// (w^j or w^-j, w of order 2m), canonical; kSubLength <= m < kMaxLength and begin a multiple
+// (w^j or w^-j, w of order 2m), canonical; kTableLength <= m < kMaxLength and begin a multiple
 // of kTwiddleRun.
 template <class Pr>
 void StageTwiddles(Residue* w, std::size_t m, std::size_t begin, bool inverse);

@@ -67,15 +67,18 @@ void InverseFromTable(Residue* a, std::size_t length, Residue scale) {
     }
 }
 
-// One long stage (half-length m): runs of kTwiddleRun twiddles, each used in every block.
+// One long stage (half-length m) over every block of 2m, in runs of kTwiddleRun twiddles:
+// from the table where it reaches, else made for each run.
 template <class Pr, bool kInverse>
 void LongStage(Residue* a, std::size_t length, std::size_t m) {
     const bool canonical = kInverse && 2 * m == length;  // the inverse's last stage
+    const Residue* table = m < kTableLength ? StageRoots<Pr>(m, kInverse) : nullptr;
     ForPieces(length, m / kTwiddleRun, [=](std::size_t first, std::size_t last) {
-        alignas(32) Residue w[kTwiddleRun];
+        alignas(32) Residue made[kTwiddleRun];
         for (std::size_t run = first; run < last; ++run) {
             const std::size_t j = run * kTwiddleRun;
-            StageTwiddles<Pr>(w, m, j, kInverse);
+            const Residue* w = table != nullptr ? table + j : made;
+            if (table == nullptr) StageTwiddles<Pr>(made, m, j, kInverse);
             for (std::size_t s = 0; s < length; s += 2 * m) {
                 Residue* x = a + s + j;
                 Residue* y = x + m;

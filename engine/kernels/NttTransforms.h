@@ -4,10 +4,11 @@
 // product never permutes. Values stay in [0, 2P) throughout. Each routine runs on AVX2 when
 // the processor has it and on plain x86-64 (or any other machine) otherwise.
 //
-// A transform longer than kSubLength runs its top stages over the whole array with twiddles
-// made on the fly from two small tables, then finishes each sub-array of kSubLength, which
-// stays in the processor's cache, from one shared table of kSubLength roots. Long transforms
-// spread both parts over the cores and pass a checkpoint after every stage.
+// A transform longer than kSubLength runs its top stages over the whole array, then finishes
+// each sub-array of kSubLength, which stays in the processor's cache. Twiddles come from one
+// shared table of kTableLength roots per prime and direction; the stages above it make theirs
+// on the fly from two small tables. Transforms from kParallelLength on spread over the cores;
+// long ones pass a checkpoint after every stage.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,12 +39,13 @@ class ScopedInstructions {
     std::optional<Instructions> saved_;
 };
 
-// Length of the sub-arrays that the table covers; the twiddles of the stages above are made
-// from runs of kTwiddleRun.
+// Length of the sub-arrays; of the root table (stages m < kTableLength); of the runs in which
+// the stages above make their twiddles; from which transforms spread over the cores (shorter
+// ones take less time than handing work to another thread costs them).
 inline constexpr std::size_t kSubLength = std::size_t{1} << 16;
+inline constexpr std::size_t kTableLength = std::size_t{1} << 20;
 inline constexpr std::size_t kTwiddleRun = std::size_t{1} << 10;
-// Transforms from this length on spread over the cores.
-inline constexpr std::size_t kParallelLength = std::size_t{1} << 18;
+inline constexpr std::size_t kParallelLength = std::size_t{1} << 20;
 
 // Work units of one forward or inverse transform, as its checkpoints count them.
 inline constexpr std::uint64_t TransformWork(std::size_t length) {
