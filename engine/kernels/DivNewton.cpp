@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "Checkpoints.h"
 #include "LimbDivide.h"
 #include "LimbMultiply.h"
 
@@ -164,6 +165,7 @@ bool DivideByBlocks(Limb* q, Limb* u, std::size_t nu, const Limb* v, std::size_t
     std::size_t k = m % blockLen == 0 ? blockLen : m % blockLen;
     bool remainderKept = true;
     while (pos > 0) {
+        Checkpoint();  // a Newton step: one block of the quotient
         pos -= k;
         remainderKept = DivideBlock(q + pos, u + pos, k, v, n, V, vLen, quotientOnly && pos == 0);
         k = blockLen;
@@ -188,6 +190,7 @@ LimbVector Reciprocal(const Limb* d, std::size_t n) {
     //   V = vh * B^(n-h) + vh * E / B^(2h),  E = B^(n+h) - d * vh.
     const std::size_t h = (n + 4) / 2;
     const LimbVector vh = Reciprocal(d + (n - h), h);  // h + 1 limbs
+    Checkpoint();                                      // a Newton step of the reciprocal
 
     // |E| < 5 * B^n: the error of vh and the cut-off low part of d each give a few units.
     const std::size_t eLen = n + 2;

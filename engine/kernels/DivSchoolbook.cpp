@@ -1,7 +1,9 @@
 // Knuth's algorithm D (TAOCP vol. 2, 4.3.1) on base 10^9 limbs, with his step names.
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 
+#include "Checkpoints.h"
 #include "LimbDivide.h"
 
 namespace quorvel::kernels {
@@ -42,6 +44,7 @@ void DivideNormalizedSchoolbook(Limb* q, Limb* u, std::size_t nu, const Limb* v,
     assert(Compare(u + nu - n, n, v, n) < 0);
     const std::uint64_t vTop = v[n - 1], vNext = v[n - 2];
     const std::uint64_t vTopInverse = ~std::uint64_t{0} / vTop;  // see QuotientOfTop
+    const std::size_t checkedSteps = std::max<std::size_t>(1, (std::size_t{1} << 20) / n);
     for (std::size_t j = nu - n; j-- > 0;) {
         // D3: estimate qhat from the top two limbs, then refine with the third.
         Limb* window = u + j;  // n + 1 limbs, below v * kBase
@@ -62,6 +65,8 @@ void DivideNormalizedSchoolbook(Limb* q, Limb* u, std::size_t nu, const Limb* v,
         assert(top == 0);
         window[n] = 0;
         q[j] = static_cast<Limb>(qhat);
+        // A checkpoint about every million limb steps.
+        if (j % checkedSteps == 0) Checkpoint(std::uint64_t{n} * checkedSteps / 16);
     }
 }
 

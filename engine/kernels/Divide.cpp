@@ -1,8 +1,10 @@
 // Division front end: short divisors, normalization, and the choice between schoolbook and
 // Newton division.
+#include <algorithm>
 #include <cassert>
 
 #include "LimbDivide.h"
+#include "LimbMultiply.h"
 
 namespace quorvel::kernels {
 namespace {
@@ -69,6 +71,21 @@ QuotientRemainder Divide(LimbSpan a, LimbSpan b, DivideMethod method,
 bool PrefersNewton(std::size_t divisorLimbs, std::size_t quotientLimbs) {
     return divisorLimbs >= kNewtonMinDivisorLimbs && quotientLimbs >= kNewtonMinQuotientLimbs &&
            divisorLimbs * quotientLimbs >= kNewtonMinWork;
+}
+
+std::uint64_t DivideWork(std::size_t nu, std::size_t n) {
+    if (n <= 1 || nu < n) return nu;
+    const std::size_t m = nu - n + 1;
+    if (!PrefersNewton(n, m)) return std::uint64_t{m} * n / 16;
+    // As DivideByBlocks cuts the quotient: blocks of up to n limbs (a middle one in halves),
+    // each an estimate from the reciprocal; a product with the divisor (modulo about its
+    // length) fixes every block but the last, which its guard limb settles as a rule; the
+    // reciprocal of a block's length costs about three products of half of it.
+    std::size_t blocks = (m + n - 1) / n;
+    if (blocks == 1 && 3 * m > n) blocks = 2;
+    const std::size_t k = (m + blocks - 1) / blocks;
+    return blocks * MultiplyWork(k + 3, k + 3) + (blocks - 1) * MultiplyWork(n / 2 + 1, n / 2 + 1) +
+           3 * MultiplyWork(k / 2, k / 2);
 }
 
 QuotientRemainder DivideWithRemainder(LimbSpan a, LimbSpan b) {

@@ -10,9 +10,10 @@
 namespace quorvel::kernels {
 
 // Longest operands, their digits counted together, whose product or quotient (the dividend's
-// digits, its scale and the divisor's digits) the kernels form: the transform takes products
-// of up to 2^23 limbs of nine digits, and a division adds a few limbs for its normalization.
-// Longer operands throw std::length_error.
+// digits, its scale and the divisor's digits) the kernels form. The transform product by
+// blocks is exact while the shorter operand of a product has at most 78,000,000 limbs of
+// nine digits (702,000,000 digits); this bound keeps well below that, where the memory of a
+// larger machine than the calculator's own is still enough.
 inline constexpr std::size_t kMaxTotalDigits = 450'000'000;
 
 // a + b.

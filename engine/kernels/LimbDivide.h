@@ -5,6 +5,7 @@
 // when both are long. Both end with an exact correction, so the quotient is the floor.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "Limbs.h"
 
@@ -16,6 +17,10 @@ namespace quorvel::kernels {
 inline constexpr std::size_t kNewtonMinDivisorLimbs = 16;
 inline constexpr std::size_t kNewtonMinQuotientLimbs = 8;
 inline constexpr std::size_t kNewtonMinWork = 5000;
+
+// Work units of dividing nu limbs by n limbs, as the checkpoints count them (roughly: a plan
+// for progress, not a promise).
+std::uint64_t DivideWork(std::size_t nu, std::size_t n);
 
 // Whether DivideWithRemainder takes the Newton path for these lengths.
 bool PrefersNewton(std::size_t divisorLimbs, std::size_t quotientLimbs);

@@ -5,7 +5,9 @@
 #include <cassert>
 #include <cstring>
 
+#include "Checkpoints.h"
 #include "Limbs.h"
+#include "Parallel.h"
 
 namespace quorvel::kernels {
 namespace {
@@ -64,6 +66,27 @@ void Write9(char* out, Limb v) {
     Write4(out + 5, rest % 10000);
 }
 
+// Limbs converted between two checkpoints; long texts spread over the cores in such pieces.
+constexpr std::size_t kTextPiece = std::size_t{1} << 18;
+
+// Calls convert(begin, end) on pieces of [0, limbs), a checkpoint after each.
+template <class Convert>
+void InPieces(std::size_t limbs, const Convert& convert) {
+    const std::size_t pieces = (limbs + kTextPiece - 1) / kTextPiece;
+    if (pieces <= 1) {
+        convert(0, limbs);
+        return;
+    }
+    ParallelFor(pieces, [&](std::size_t first, std::size_t last) {
+        for (std::size_t piece = first; piece < last; ++piece) {
+            const std::size_t begin = piece * kTextPiece;
+            const std::size_t end = std::min(limbs, begin + kTextPiece);
+            convert(begin, end);
+            Checkpoint(TextWork(end - begin));
+        }
+    });
+}
+
 }  // namespace
 
 LimbVector ToLimbs(std::string_view digits) {
@@ -75,12 +98,14 @@ LimbVector ToLimbs(std::string_view digits) {
     limbs.reserve((len + kLimbDigits - 1) / kLimbDigits + 1);
     limbs.resize((len + kLimbDigits - 1) / kLimbDigits);
     const char* end = digits.data() + len;
-    std::size_t k = 0;
-    for (; (k + 1) * kLimbDigits <= len; ++k) {
-        const char* p = end - (k + 1) * kLimbDigits;
-        limbs[k] = static_cast<Limb>(p[0] - '0') * 100000000 + Parse8(p + 1);
-    }
-    if (k < limbs.size()) limbs[k] = ParseShort(digits.data(), len - k * kLimbDigits);
+    const std::size_t whole = len / kLimbDigits;
+    InPieces(whole, [&](std::size_t begin, std::size_t stop) {
+        for (std::size_t k = begin; k < stop; ++k) {
+            const char* p = end - (k + 1) * kLimbDigits;
+            limbs[k] = static_cast<Limb>(p[0] - '0') * 100000000 + Parse8(p + 1);
+        }
+    });
+    if (whole < limbs.size()) limbs[whole] = ParseShort(digits.data(), len - whole * kLimbDigits);
     return limbs;
 }
 
@@ -108,8 +133,11 @@ std::string ToText(LimbSpan limbs) {
     text.reserve(topLen + (n - 1) * kLimbDigits + 2);
     text.resize(topLen + (n - 1) * kLimbDigits);
     std::memcpy(text.data(), top + kLimbDigits - topLen, topLen);
-    char* out = text.data() + topLen;
-    for (std::size_t k = n - 1; k-- > 0; out += kLimbDigits) Write9(out, limbs[k]);
+    // Limb k (below the top one) goes to the nine characters that end (k * 9) before the end.
+    char* end = text.data() + text.size();
+    InPieces(n - 1, [&](std::size_t begin, std::size_t stop) {
+        for (std::size_t k = begin; k < stop; ++k) Write9(end - (k + 1) * kLimbDigits, limbs[k]);
+    });
     return text;
 }
 

@@ -20,7 +20,13 @@ using LimbSpan = std::span<const Limb>;
 inline constexpr Limb kBase = 1'000'000'000;
 inline constexpr int kLimbDigits = 9;
 
-// Digits '0'..'9' (leading zeros allowed) to trimmed limbs, nine characters per limb.
+// Work units of converting this many limbs to or from text, as the checkpoints count them.
+inline constexpr std::uint64_t TextWork(std::size_t limbs) {
+    return std::uint64_t{4} * limbs;
+}
+
+// Digits '0'..'9' (leading zeros allowed) to trimmed limbs, nine characters per limb; long
+// texts pass checkpoints and spread over the cores (as does ToText).
 LimbVector ToLimbs(std::string_view digits);
 
 // The value digits * 10^zeros as trimmed limbs.

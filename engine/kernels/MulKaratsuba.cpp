@@ -4,6 +4,7 @@
 #include <cassert>
 #include <vector>
 
+#include "Checkpoints.h"
 #include "LimbMultiply.h"
 
 namespace quorvel::kernels {
@@ -71,6 +72,7 @@ void MultiplyKaratsuba(Limb* r, const Limb* a, std::size_t na, const Limb* b, st
         else
             MultiplyKaratsuba(slice, b, nb, a + off, len);
         AddInto(r + off, na + nb - off, slice, nb + len);
+        Checkpoint(std::uint64_t{nb} * len / 16);
     }
 }
 

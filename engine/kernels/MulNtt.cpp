@@ -1,13 +1,13 @@
 // Product by number-theoretic transforms modulo three primes below 2^30, joined by the
-// Chinese remainder theorem. A coefficient of the limb convolution is below n * 10^18, and
-// the three primes multiply to about 7.9e25, so every coefficient is exact for operands of up
-// to 7.9e7 limbs; the transform length of 2^23 is the tighter limit.
+// Chinese remainder theorem (NttJoin.h), in one transform of up to 2^23 residues; longer
+// products go by blocks (MulBlocks.cpp).
 #include <algorithm>
 #include <cassert>
 #include <memory>
 #include <stdexcept>
 
 #include "LimbMultiply.h"
+#include "NttJoin.h"
 #include "NttTransforms.h"
 
 namespace quorvel::kernels {
@@ -53,30 +53,6 @@ void CyclicConvolution(Residue* result, Residue* spare, std::size_t length, cons
     ntt::Inverse<Pr>(result, length);
 }
 
-// Constants of Garner's form x = r0 + P0*t1 + P0*P1*t2.
-constexpr Residue kInvP0ModP1 =  // P0^-1 * R mod P1
-    Prime1::Power(Prime1::ToMontgomery(Prime0::kP % Prime1::kP), Prime1::kP - 2);
-constexpr Residue kInvP0P1ModP2 = Prime2::Power(
-    Prime2::ToMontgomery(static_cast<Residue>(std::uint64_t{Prime0::kP} * Prime1::kP % Prime2::kP)),
-    Prime2::kP - 2);
-constexpr std::uint64_t kP0P1 = std::uint64_t{Prime0::kP} * Prime1::kP;
-constexpr std::uint64_t kP0P1High = kP0P1 / kBase, kP0P1Low = kP0P1 % kBase;
-
-// Joins the residues of coefficient k and adds it with the running carry into one limb.
-struct CarryJoin {
-    std::uint64_t carry = 0;
-    Limb Next(Residue r0, Residue r1, Residue r2) {
-        Residue t1 = Prime1::Canonical(Prime1::Mul(r1 + Prime1::kP - r0 % Prime1::kP, kInvP0ModP1));
-        std::uint64_t v = r0 + std::uint64_t{Prime0::kP} * t1;
-        Residue t2 = Prime2::Canonical(
-            Prime2::Mul(r2 + Prime2::kP - static_cast<Residue>(v % Prime2::kP), kInvP0P1ModP2));
-        std::uint64_t u = v + kP0P1Low * t2 + carry;
-        std::uint64_t high = u / kBase;
-        carry = high + kP0P1High * t2;
-        return static_cast<Limb>(u - high * kBase);
-    }
-};
-
 struct Convolution {
     ResidueBuffer r0, r1, r2;
     Convolution(std::size_t length, const Limb* a, std::size_t na, const Limb* b, std::size_t nb)
@@ -107,30 +83,39 @@ void MultiplyNtt(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::siz
     }
     const std::size_t coefficients = na + nb - 1;
     const std::size_t length = NttLength(coefficients);
-    if (length > ntt::kMaxLength) throw std::length_error("product too long for the transform");
+    if (length > ntt::kMaxLength) {
+        MultiplyBlocks(r, a, na, b, nb);
+        return;
+    }
     Convolution c(length, a, na, b, nb);
-    CarryJoin join;
-    for (std::size_t k = 0; k < coefficients; ++k) r[k] = join.Next(c.r0[k], c.r1[k], c.r2[k]);
-    assert(join.carry < kBase);
-    r[coefficients] = static_cast<Limb>(join.carry);
+    const std::uint64_t carry =
+        JoinResidues(r, c.r0.get(), c.r1.get(), c.r2.get(), coefficients, 0);
+    assert(carry < kBase);
+    r[coefficients] = static_cast<Limb>(carry);
 }
 
 void MultiplyCyclic(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
                     std::size_t nb) {
     assert(len == NttLength(len));
-    if (len > ntt::kMaxLength) throw std::length_error("product too long for the transform");
-    Convolution c(len, a, na, b, nb);
-    CarryJoin join;
-    for (std::size_t k = 0; k < len; ++k) r[k] = join.Next(c.r0[k], c.r1[k], c.r2[k]);
-    // kBase^len is 1 modulo kBase^len - 1: the carry out of the top comes in at the bottom.
-    std::uint64_t carry = join.carry;
-    while (carry != 0) {
-        for (std::size_t k = 0; k < len && carry != 0; ++k) {
-            std::uint64_t v = r[k] + carry;
-            carry = v / kBase;
-            r[k] = static_cast<Limb>(v - carry * kBase);
-        }
+    if (len > ntt::kMaxLength) {
+        MultiplyCyclicByFolding(r, len, a, na, b, nb);
+        return;
     }
+    Convolution c(len, a, na, b, nb);
+    std::uint64_t carry = JoinResidues(r, c.r0.get(), c.r1.get(), c.r2.get(), len, 0);
+    // kBase^len is 1 modulo kBase^len - 1: the carry out of the top comes in at the bottom.
+    while (carry != 0) carry = AddCarry(r, len, carry);
+}
+
+void MultiplyCyclicByFolding(Limb* r, std::size_t len, const Limb* a, std::size_t na, const Limb* b,
+                             std::size_t nb) {
+    LimbVector full(na + nb);
+    Multiply(full.data(), a, na, b, nb);
+    std::fill(r, r + len, 0);
+    Limb carry = 0;
+    for (std::size_t at = 0; at < full.size(); at += len)
+        carry += AddInto(r, len, full.data() + at, std::min(len, full.size() - at));
+    while (carry != 0) carry = AddInto(r, len, &carry, 1);
 }
 
 }  // namespace quorvel::kernels

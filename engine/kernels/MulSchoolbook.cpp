@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Checkpoints.h"
 #include "LimbMultiply.h"
 
 namespace quorvel::kernels {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::size_t kRowsPerBand = 16;
 constexpr std::size_t kStackColumns = 512;
+// A band of a longer operand takes long enough for a checkpoint.
+constexpr std::size_t kCheckedLength = 1 << 16;
 
 // Brings columns [from, to) below kBase; the last carry goes into column `to`.
 void CarryColumns(std::uint64_t* acc, std::size_t from, std::size_t to) {
@@ -26,8 +29,9 @@ void CarryColumns(std::uint64_t* acc, std::size_t from, std::size_t to) {
 }
 
 // Rows run over the shorter operand so the inner loop is the long one. Compiled for plain
-// x86-64 and for AVX2 where the loader can choose (twice the products per instruction).
-#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__)
+// x86-64 and for AVX2 where the loader can choose (twice the products per instruction). The
+// loader's choice runs before ThreadSanitizer is ready, so that build keeps plain x86-64.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void ProductColumns(std::uint64_t* acc, const Limb* a, std::size_t na, const Limb* b,
@@ -41,6 +45,7 @@ void ProductColumns(std::uint64_t* acc, const Limb* a, std::size_t na, const Lim
             for (std::size_t j = 0; j < na; ++j) row[j] += bi * a[j];
         }
         CarryColumns(acc, band, bandEnd + na - 1);
+        if (na >= kCheckedLength) Checkpoint(std::uint64_t{na} * (bandEnd - band) / 16);
     }
 }
 

@@ -118,22 +118,49 @@ QUORVEL_AVX2_INLINE void InverseHead(Residue* a, std::size_t length, const Resid
     }
 }
 
+// One stage's butterflies on x[0..count) and y[0..count), count a multiple of 8.
+template <class Pr>
+QUORVEL_AVX2_INLINE void ForwardRun(Residue* x, Residue* y, const Residue* w, std::size_t count) {
+    const __m256i twoP = _mm256_set1_epi32(static_cast<int>(Pr::kTwoP));
+    for (std::size_t j = 0; j < count; j += 8) {
+        const __m256i vx = Load(x + j), vy = Load(y + j);
+        Store(x + j, ReduceBelow(_mm256_add_epi32(vx, vy), twoP));
+        const __m256i diff = _mm256_add_epi32(_mm256_sub_epi32(vx, vy), twoP);
+        Store(y + j, MontgomeryProduct<Pr>(diff, Load(w + j)));
+    }
+}
+
+template <class Pr>
+QUORVEL_AVX2_INLINE void InverseRun(Residue* x, Residue* y, const Residue* w, std::size_t count,
+                                    bool canonical) {
+    const __m256i twoP = _mm256_set1_epi32(static_cast<int>(Pr::kTwoP));
+    const __m256i p = _mm256_set1_epi32(static_cast<int>(Pr::kP));
+    const __m256i last = canonical ? p : _mm256_setzero_si256();
+    for (std::size_t j = 0; j < count; j += 8) {
+        const __m256i vx = Load(x + j);
+        const __m256i t = MontgomeryProduct<Pr>(Load(y + j), Load(w + j));
+        const __m256i sum = ReduceBelow(_mm256_add_epi32(vx, t), twoP);
+        const __m256i diff = ReduceBelow(_mm256_add_epi32(_mm256_sub_epi32(vx, t), twoP), twoP);
+        Store(x + j, ReduceBelow(sum, last));
+        Store(y + j, ReduceBelow(diff, last));
+    }
+}
+
+template <class Pr>
+QUORVEL_AVX2 void ForwardRunStage(Residue* x, Residue* y, const Residue* w, std::size_t count) {
+    ForwardRun<Pr>(x, y, w, count);
+}
+template <class Pr>
+QUORVEL_AVX2 void InverseRunStage(Residue* x, Residue* y, const Residue* w, std::size_t count,
+                                  bool canonical) {
+    InverseRun<Pr>(x, y, w, count, canonical);
+}
+
 template <class Pr>
 QUORVEL_AVX2 void Forward(Residue* a, std::size_t length, const Residue* roots) {
-    const __m256i twoP = _mm256_set1_epi32(static_cast<int>(Pr::kTwoP));
-    for (std::size_t m = length / 2; m >= 8; m /= 2) {
-        for (std::size_t s = 0; s < length; s += 2 * m) {
-            Residue* x = a + s;
-            Residue* y = a + s + m;
-            const Residue* w = roots + m;
-            for (std::size_t j = 0; j < m; j += 8) {
-                const __m256i vx = Load(x + j), vy = Load(y + j);
-                Store(x + j, ReduceBelow(_mm256_add_epi32(vx, vy), twoP));
-                const __m256i diff = _mm256_add_epi32(_mm256_sub_epi32(vx, vy), twoP);
-                Store(y + j, MontgomeryProduct<Pr>(diff, Load(w + j)));
-            }
-        }
-    }
+    for (std::size_t m = length / 2; m >= 8; m /= 2)
+        for (std::size_t s = 0; s < length; s += 2 * m)
+            ForwardRun<Pr>(a + s, a + s + m, roots + m, m);
     ForwardTail<Pr>(a, length, roots);
 }
 
@@ -141,20 +168,9 @@ template <class Pr>
 QUORVEL_AVX2 void Inverse(Residue* a, std::size_t length, const Residue* inverseRoots,
                           Residue scale) {
     InverseHead<Pr>(a, length, inverseRoots);
-    const __m256i twoP = _mm256_set1_epi32(static_cast<int>(Pr::kTwoP));
-    for (std::size_t m = 8; m < length; m *= 2) {
-        for (std::size_t s = 0; s < length; s += 2 * m) {
-            Residue* x = a + s;
-            Residue* y = a + s + m;
-            const Residue* w = inverseRoots + m;
-            for (std::size_t j = 0; j < m; j += 8) {
-                const __m256i vx = Load(x + j);
-                const __m256i t = MontgomeryProduct<Pr>(Load(y + j), Load(w + j));
-                Store(x + j, ReduceBelow(_mm256_add_epi32(vx, t), twoP));
-                Store(y + j, ReduceBelow(_mm256_add_epi32(_mm256_sub_epi32(vx, t), twoP), twoP));
-            }
-        }
-    }
+    for (std::size_t m = 8; m < length; m *= 2)
+        for (std::size_t s = 0; s < length; s += 2 * m)
+            InverseRun<Pr>(a + s, a + s + m, inverseRoots + m, m, false);
     const __m256i p = _mm256_set1_epi32(static_cast<int>(Pr::kP));
     const __m256i factor = _mm256_set1_epi32(static_cast<int>(scale));
     for (std::size_t k = 0; k < length; k += 8)
@@ -168,10 +184,22 @@ QUORVEL_AVX2 void Pointwise(Residue* a, const Residue* b, std::size_t length) {
     PointwisePortable<Pr>(a + k, b + k, length - k);
 }
 
+template <class Pr>
+QUORVEL_AVX2 void PointwiseAdd(Residue* sum, const Residue* a, const Residue* b, std::size_t length,
+                               bool first) {
+    const __m256i twoP = _mm256_set1_epi32(static_cast<int>(Pr::kTwoP));
+    std::size_t k = 0;
+    for (; k + 8 <= length; k += 8) {
+        const __m256i product = MontgomeryProduct<Pr>(Load(a + k), Load(b + k));
+        Store(sum + k,
+              first ? product : ReduceBelow(_mm256_add_epi32(Load(sum + k), product), twoP));
+    }
+    PointwiseAddPortable<Pr>(sum + k, a + k, b + k, length - k, first);
+}
+
 }  // namespace
 
-// The exported routines carry no target attribute of their own: callers compiled for plain
-// x86-64 reach the AVX2 code through an ordinary call.
+// Callers compiled for plain x86-64 reach the AVX2 code through an ordinary call.
 template <class Pr>
 void ForwardAvx2(Residue* a, std::size_t length, const Residue* roots) {
     Forward<Pr>(a, length, roots);
@@ -183,6 +211,19 @@ void InverseAvx2(Residue* a, std::size_t length, const Residue* inverseRoots, Re
 template <class Pr>
 void PointwiseAvx2(Residue* a, const Residue* b, std::size_t length) {
     Pointwise<Pr>(a, b, length);
+}
+template <class Pr>
+void PointwiseAddAvx2(Residue* sum, const Residue* a, const Residue* b, std::size_t length,
+                      bool first) {
+    PointwiseAdd<Pr>(sum, a, b, length, first);
+}
+template <class Pr>
+void ForwardRunAvx2(Residue* x, Residue* y, const Residue* w, std::size_t count) {
+    ForwardRunStage<Pr>(x, y, w, count);
+}
+template <class Pr>
+void InverseRunAvx2(Residue* x, Residue* y, const Residue* w, std::size_t count, bool canonical) {
+    InverseRunStage<Pr>(x, y, w, count, canonical);
 }
 
 #else  // no AVX2 on this target: never selected, present for the linker
@@ -202,13 +243,30 @@ template <class Pr>
 void PointwiseAvx2(Residue* a, const Residue* b, std::size_t length) {
     PointwisePortable<Pr>(a, b, length);
 }
+template <class Pr>
+void PointwiseAddAvx2(Residue* sum, const Residue* a, const Residue* b, std::size_t length,
+                      bool first) {
+    PointwiseAddPortable<Pr>(sum, a, b, length, first);
+}
+template <class Pr>
+void ForwardRunAvx2(Residue* x, Residue* y, const Residue* w, std::size_t count) {
+    ForwardRunPortable<Pr>(x, y, w, count);
+}
+template <class Pr>
+void InverseRunAvx2(Residue* x, Residue* y, const Residue* w, std::size_t count, bool canonical) {
+    InverseRunPortable<Pr>(x, y, w, count, canonical);
+}
 
 #endif
 
-#define QUORVEL_NTT_INSTANTIATE_AVX2(Pr)                                           \
-    template void ForwardAvx2<Pr>(Residue*, std::size_t, const Residue*);          \
-    template void InverseAvx2<Pr>(Residue*, std::size_t, const Residue*, Residue); \
-    template void PointwiseAvx2<Pr>(Residue*, const Residue*, std::size_t);
+#define QUORVEL_NTT_INSTANTIATE_AVX2(Pr)                                                      \
+    template void ForwardAvx2<Pr>(Residue*, std::size_t, const Residue*);                     \
+    template void InverseAvx2<Pr>(Residue*, std::size_t, const Residue*, Residue);            \
+    template void PointwiseAvx2<Pr>(Residue*, const Residue*, std::size_t);                   \
+    template void PointwiseAddAvx2<Pr>(Residue*, const Residue*, const Residue*, std::size_t, \
+                                       bool);                                                 \
+    template void ForwardRunAvx2<Pr>(Residue*, Residue*, const Residue*, std::size_t);        \
+    template void InverseRunAvx2<Pr>(Residue*, Residue*, const Residue*, std::size_t, bool);
 QUORVEL_NTT_INSTANTIATE_AVX2(Prime0)
 QUORVEL_NTT_INSTANTIATE_AVX2(Prime1)
 QUORVEL_NTT_INSTANTIATE_AVX2(Prime2)
