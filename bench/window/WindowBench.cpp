@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "MainWindow.h"
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "SplashWindow.h"
-#include "WordsBox.h"
-#include "platform/NativeSystemAccess.h"
+#include "LongTextView.h"
+#include "NativeSystemAccess.h"
 
 extern char** environ;
 
@@ -207,7 +207,7 @@ int main(int argc, char* argv[]) {
     auto freshRun = [&](const char* option) {
         click(option == std::string("opStdCalc0") ? "opStdCalc1" : "opStdCalc0");
         click(option);
-        static_cast<quorvel::ui::NumberField*>(widget("tfSolution"))->clear();
+        static_cast<quorvel::ui::LongLineEdit*>(widget("tfSolution"))->clear();
     };
     auto calc = [&](const char* option, const char* limit) {
         click(option);
@@ -220,8 +220,8 @@ int main(int argc, char* argv[]) {
     const std::string group = std::to_string(digits);
     // The result's and the words' lengths, and the length labels of both numbers.
     auto shown = [&] {
-        auto* result = static_cast<quorvel::ui::NumberField*>(widget("tfSolution"));
-        auto* words = static_cast<quorvel::ui::WordsBox*>(widget("tfSolutionWords"));
+        auto* result = static_cast<quorvel::ui::LongLineEdit*>(widget("tfSolution"));
+        auto* words = static_cast<quorvel::ui::LongTextView*>(widget("tfSolutionWords"));
         auto label = [&](const char* name) {
             return static_cast<QLabel*>(widget(name))->text().trimmed().toStdString();
         };

@@ -1,22 +1,37 @@
-// The number field's text under random edits, against a plain list of characters: character
-// positions and byte offsets agree wherever the walk to a position starts, and the word
-// bounds land where the words box's byte-level ones do.
+// The line edit's text under random edits, against a plain list of UTF-16 units: positions
+// and byte offsets agree wherever the walk to a position starts (a position inside a
+// surrogate pair meaning the start of its character), and the word bounds land where the
+// text view's byte-level ones do.
 
 #include <QTest>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FieldText.h"
-#include "WordsText.h"
+#include "ViewText.h"
 
 using quorvel::ui::FieldText;
-using quorvel::ui::WordsText;
+using quorvel::ui::ViewText;
 
 namespace {
 
 // Characters of one to four bytes, blanks, and what a number is made of.
 const char* const kCharacters[] = {"7", "1", ".", ",", "-", " ", "a", "ä", "€", "\xF0\x9F\x98\x80"};
+
+const char kEmoji[] = "\xF0\x9F\x98\x80";
+
+// The units of one character: an emoji is two, the first holding no bytes of its own.
+std::vector<std::string> Units(const char* character) {
+    if (std::string_view(character) == kEmoji) return {"", kEmoji};
+    return {character};
+}
+
+// Whether position falls between the two units of a surrogate pair.
+bool InsidePair(const std::vector<std::string>& units, std::size_t position) {
+    return position > 0 && position < units.size() && units[position - 1].empty();
+}
 
 std::string Joined(const std::vector<std::string>& characters, std::size_t count) {
     std::string text;
@@ -29,10 +44,10 @@ std::string Joined(const std::vector<std::string>& characters, std::size_t count
 class FieldTextTest : public QObject {
     Q_OBJECT
   private slots:
-    void randomEditsAgreeWithAListOfCharacters();
+    void randomEditsAgreeWithAListOfUnits();
 };
 
-void FieldTextTest::randomEditsAgreeWithAListOfCharacters() {
+void FieldTextTest::randomEditsAgreeWithAListOfUnits() {
     std::mt19937 random(5);
     const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     FieldText text;
@@ -43,10 +58,16 @@ void FieldTextTest::randomEditsAgreeWithAListOfCharacters() {
             model.assign(below(40), below(2) == 0 ? "7" : "ä");
             text.Assign(Joined(model, model.size()));
         } else {
-            const std::size_t position = below(model.size() + 1);
-            const std::size_t count = below(std::min<std::size_t>(model.size() - position, 4) + 1);
-            std::vector<std::string> insert(below(4));
-            for (std::string& c : insert) c = kCharacters[below(std::size(kCharacters))];
+            std::size_t position = below(model.size() + 1);
+            position -= InsidePair(model, position);
+            std::size_t count = below(std::min<std::size_t>(model.size() - position, 4) + 1);
+            count += InsidePair(model, position + count);
+            std::vector<std::string> insert;
+            for (std::size_t i = below(4); i > 0; --i) {
+                for (std::string& unit : Units(kCharacters[below(std::size(kCharacters))])) {
+                    insert.push_back(std::move(unit));
+                }
+            }
             text.Replace(position, count, Joined(insert, insert.size()));
             model.erase(model.begin() + static_cast<std::ptrdiff_t>(position),
                         model.begin() + static_cast<std::ptrdiff_t>(position + count));
@@ -57,7 +78,7 @@ void FieldTextTest::randomEditsAgreeWithAListOfCharacters() {
         QCOMPARE(text.utf8(), Joined(model, model.size()));
 
         // A few positions in a row, near each other and far apart.
-        WordsText words;
+        ViewText words;
         words.Assign(text.utf8());
         for (int probe = 0; probe < 4; ++probe) {
             const std::size_t position = below(model.size() + 1);

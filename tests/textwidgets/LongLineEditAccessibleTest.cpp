@@ -4,11 +4,11 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "NumberField.h"
+#include "LongLineEdit.h"
 
-using quorvel::ui::NumberField;
+using quorvel::ui::LongLineEdit;
 
-class NumberFieldAccessibleTest : public QObject {
+class LongLineEditAccessibleTest : public QObject {
     Q_OBJECT
   private slots:
     void roleNameTextCaretAndSelection();
@@ -16,8 +16,8 @@ class NumberFieldAccessibleTest : public QObject {
     void millionCharactersAreHandedOutAsAskedFor();
 };
 
-void NumberFieldAccessibleTest::roleNameTextCaretAndSelection() {
-    NumberField field;
+void LongLineEditAccessibleTest::roleNameTextCaretAndSelection() {
+    LongLineEdit field;
     field.setAccessibleName(QStringLiteral("Zahl 1"));
     field.setText(QStringLiteral("12 1.234,5"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
@@ -61,8 +61,8 @@ void NumberFieldAccessibleTest::roleNameTextCaretAndSelection() {
     QVERIFY(!accessible->state().editable);
 }
 
-void NumberFieldAccessibleTest::editsThroughTheEditableTextInterface() {
-    NumberField field;
+void LongLineEditAccessibleTest::editsThroughTheEditableTextInterface() {
+    LongLineEdit field;
     field.setText(QStringLiteral("1234"));
     QAccessibleEditableTextInterface* editable =
         QAccessible::queryAccessibleInterface(&field)->editableTextInterface();
@@ -80,8 +80,8 @@ void NumberFieldAccessibleTest::editsThroughTheEditableTextInterface() {
     QCOMPARE(field.text(), QStringLiteral("-234"));
 }
 
-void NumberFieldAccessibleTest::millionCharactersAreHandedOutAsAskedFor() {
-    NumberField field;
+void LongLineEditAccessibleTest::millionCharactersAreHandedOutAsAskedFor() {
+    LongLineEdit field;
     field.setText(QString(2'000'000, QLatin1Char('7')) + QStringLiteral(" 1"));
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&field)->textInterface();
     QCOMPARE(text->characterCount(), 2'000'002);
@@ -95,5 +95,5 @@ void NumberFieldAccessibleTest::millionCharactersAreHandedOutAsAskedFor() {
              QStringLiteral(" "));
 }
 
-QTEST_MAIN(NumberFieldAccessibleTest)
-#include "NumberFieldAccessibleTest.moc"
+QTEST_MAIN(LongLineEditAccessibleTest)
+#include "LongLineEditAccessibleTest.moc"

@@ -12,16 +12,16 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "NumberField.h"
+#include "LongLineEdit.h"
 
-using quorvel::ui::NumberField;
+using quorvel::ui::LongLineEdit;
 
 namespace {
 
 // A field as the window places it: 673 x 19 pixels, right-aligned, shown and focused.
 struct ShownField {
     QWidget window;
-    NumberField* field = new NumberField(&window);
+    LongLineEdit* field = new LongLineEdit(&window);
 
     explicit ShownField(Qt::Alignment alignment = Qt::AlignRight) {
         field->setGeometry(10, 10, 673, 19);
@@ -40,14 +40,14 @@ QString Digits(qsizetype count) {
 }
 
 // Types text key by key; also characters that have no key of their own here, such as "ä".
-void Type(NumberField* field, const QString& text) {
+void Type(LongLineEdit* field, const QString& text) {
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 
 // Key names of the test tables: "Shift+Left", "Ctrl+Z", "x" (types x).
-void Press(NumberField* field, const QString& keys) {
+void Press(LongLineEdit* field, const QString& keys) {
     for (const QString& name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QKeySequence sequence(name);
         if (name.size() == 1 || sequence.isEmpty()) {
@@ -60,14 +60,14 @@ void Press(NumberField* field, const QString& keys) {
 }
 
 // A point just right of the caret place before position; moves the caret there.
-QPoint PointAtCharacter(NumberField* field, qsizetype position) {
+QPoint PointAtCharacter(LongLineEdit* field, qsizetype position) {
     field->setCursorPosition(position);
     return field->cursorRect().center() + QPoint(1, 0);
 }
 
 }  // namespace
 
-class NumberFieldTest : public QObject {
+class LongLineEditTest : public QObject {
     Q_OBJECT
   private slots:
     void keyboardEditing_data();
@@ -87,7 +87,7 @@ class NumberFieldTest : public QObject {
 
 // Each row starts from `start` with the caret at the end, presses `keys`, and expects the
 // text, the caret and the selected text.
-void NumberFieldTest::keyboardEditing_data() {
+void LongLineEditTest::keyboardEditing_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
@@ -149,7 +149,7 @@ void NumberFieldTest::keyboardEditing_data() {
                                         << "" << 0 << "";
 }
 
-void NumberFieldTest::keyboardEditing() {
+void LongLineEditTest::keyboardEditing() {
     QFETCH(QString, start);
     QFETCH(QString, keys);
     QFETCH(QString, text);
@@ -164,7 +164,7 @@ void NumberFieldTest::keyboardEditing() {
     QCOMPARE(f.field->length(), text.size());
 }
 
-void NumberFieldTest::typingLimitHoldsForTypingNotForTheProgram() {
+void LongLineEditTest::typingLimitHoldsForTypingNotForTheProgram() {
     ShownField f;
     f.field->setMaxLength(5);
     QTest::keyClicks(f.field, QStringLiteral("1234567"));
@@ -186,7 +186,7 @@ void NumberFieldTest::typingLimitHoldsForTypingNotForTheProgram() {
     QCOMPARE(f.field->text(), QStringLiteral("123456789"));
 }
 
-void NumberFieldTest::clipboardCopyCutPaste() {
+void LongLineEditTest::clipboardCopyCutPaste() {
     ShownField f;
     QClipboard* clipboard = QGuiApplication::clipboard();
     f.field->setText(QStringLiteral("-1.234,5"));
@@ -209,7 +209,7 @@ void NumberFieldTest::clipboardCopyCutPaste() {
     QCOMPARE(clipboard->text(), QStringLiteral("78"));
 }
 
-void NumberFieldTest::undoTakesBackTypingAtOnceAndRedoRestores() {
+void LongLineEditTest::undoTakesBackTypingAtOnceAndRedoRestores() {
     ShownField f;
     QVERIFY(!f.field->isUndoAvailable());
     QTest::keyClicks(f.field, QStringLiteral("123"));
@@ -235,9 +235,9 @@ void NumberFieldTest::undoTakesBackTypingAtOnceAndRedoRestores() {
     QVERIFY(!f.field->isUndoAvailable());
 }
 
-void NumberFieldTest::enterSignalsForBothEnterKeys() {
+void LongLineEditTest::enterSignalsForBothEnterKeys() {
     ShownField f;
-    QSignalSpy spy(f.field, &NumberField::returnPressed);
+    QSignalSpy spy(f.field, &LongLineEdit::returnPressed);
     QTest::keyClicks(f.field, QStringLiteral("12"));
     QTest::keyClick(f.field, Qt::Key_Return);
     QTest::keyClick(f.field, Qt::Key_Enter, Qt::KeypadModifier);
@@ -245,7 +245,7 @@ void NumberFieldTest::enterSignalsForBothEnterKeys() {
     QCOMPARE(f.field->text(), QStringLiteral("12"));
 }
 
-void NumberFieldTest::clickDoubleClickAndDrag() {
+void LongLineEditTest::clickDoubleClickAndDrag() {
     ShownField f(Qt::AlignLeft);
     f.field->setText(QStringLiteral("ab 1.234,56 cd"));
     QTest::mouseClick(f.field, Qt::LeftButton, {}, PointAtCharacter(f.field, 5));
@@ -274,7 +274,7 @@ void NumberFieldTest::clickDoubleClickAndDrag() {
 }
 
 // Holding the button beyond the left edge keeps moving the selection towards the start.
-void NumberFieldTest::dragPastTheEdgeScrolls() {
+void LongLineEditTest::dragPastTheEdgeScrolls() {
     ShownField f;
     f.field->setText(Digits(10'000));
     const QPoint inside = f.field->cursorRect().center() - QPoint(2, 0);
@@ -293,7 +293,7 @@ void NumberFieldTest::dragPastTheEdgeScrolls() {
     QCOMPARE(f.field->selectionLength(), pressed - released);
 }
 
-void NumberFieldTest::contextMenuInGerman() {
+void LongLineEditTest::contextMenuInGerman() {
     QTranslator german;
     QVERIFY(german.load(QStringLiteral("qtbase_de"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
@@ -318,7 +318,7 @@ void NumberFieldTest::contextMenuInGerman() {
     QCOMPARE(f.field->selectedText(), QStringLiteral("123"));
 }
 
-void NumberFieldTest::readOnlyFieldSelectsAndCopiesButDoesNotEdit() {
+void LongLineEditTest::readOnlyFieldSelectsAndCopiesButDoesNotEdit() {
     ShownField f;
     f.field->setText(QStringLiteral("42"));
     f.field->setReadOnly(true);
@@ -329,7 +329,7 @@ void NumberFieldTest::readOnlyFieldSelectsAndCopiesButDoesNotEdit() {
     QCOMPARE(menu->actions().size(), 3);  // copy, separator, select all
 }
 
-void NumberFieldTest::inputMethodCommitsText() {
+void LongLineEditTest::inputMethodCommitsText() {
     ShownField f;
     f.field->setText(QStringLiteral("12"));
     QInputMethodEvent compose(QStringLiteral("3"), {});
@@ -343,7 +343,7 @@ void NumberFieldTest::inputMethodCommitsText() {
     QCOMPARE(f.field->inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
 }
 
-void NumberFieldTest::alignmentPutsShortTextsAtItsSide() {
+void LongLineEditTest::alignmentPutsShortTextsAtItsSide() {
     for (Qt::Alignment alignment : {Qt::AlignRight, Qt::AlignLeft}) {
         ShownField f(alignment);
         f.field->setText(QStringLiteral("12"));
@@ -356,7 +356,7 @@ void NumberFieldTest::alignmentPutsShortTextsAtItsSide() {
     }
 }
 
-void NumberFieldTest::millionCharacterTexts() {
+void LongLineEditTest::millionCharacterTexts() {
     ShownField f;
     const QString million = Digits(1'000'000);
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -396,5 +396,5 @@ void NumberFieldTest::millionCharacterTexts() {
     QVERIFY(!f.field->grab().isNull());
 }
 
-QTEST_MAIN(NumberFieldTest)
-#include "NumberFieldTest.moc"
+QTEST_MAIN(LongLineEditTest)
+#include "LongLineEditTest.moc"

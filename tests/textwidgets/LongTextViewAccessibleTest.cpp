@@ -7,10 +7,10 @@
 #include <string>
 
 #include "ListeningScreenReader.h"
-#include "WordsBox.h"
+#include "LongTextView.h"
 
 using quorvel::test::ListeningScreenReader;
-using quorvel::ui::WordsBox;
+using quorvel::ui::LongTextView;
 
 namespace {
 
@@ -21,7 +21,7 @@ const char kMessage[] =
 // A box as the main window places it, shown.
 struct ShownBox {
     QWidget window;
-    WordsBox* box = new WordsBox(&window);
+    LongTextView* box = new LongTextView(&window);
 
     ShownBox() {
         box->setGeometry(0, 0, 833, 161);
@@ -33,7 +33,7 @@ struct ShownBox {
 
 }  // namespace
 
-class WordsBoxAccessibleTest : public QObject {
+class LongTextViewAccessibleTest : public QObject {
     Q_OBJECT
   private slots:
     void roleStateNameAndText();
@@ -44,7 +44,7 @@ class WordsBoxAccessibleTest : public QObject {
     void fiveMillionCharactersAreHandedOutAsAskedFor();
 };
 
-void WordsBoxAccessibleTest::roleStateNameAndText() {
+void LongTextViewAccessibleTest::roleStateNameAndText() {
     ShownBox b;
     b.box->setAccessibleName(QStringLiteral("Worte und Hinweise"));
     b.box->setUtf8(kMessage);
@@ -69,7 +69,7 @@ void WordsBoxAccessibleTest::roleStateNameAndText() {
     QCOMPARE(text->text(43, 53), QStringLiteral("Enttäuscht"));
 }
 
-void WordsBoxAccessibleTest::piecesOfTheText_data() {
+void LongTextViewAccessibleTest::piecesOfTheText_data() {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("boundary");
     QTest::addColumn<QString>("at");
@@ -99,7 +99,7 @@ void WordsBoxAccessibleTest::piecesOfTheText_data() {
                                  << "";
 }
 
-void WordsBoxAccessibleTest::piecesOfTheText() {
+void LongTextViewAccessibleTest::piecesOfTheText() {
     QFETCH(int, offset);
     QFETCH(int, boundary);
     QFETCH(QString, at);
@@ -117,7 +117,7 @@ void WordsBoxAccessibleTest::piecesOfTheText() {
     QCOMPARE(text->textAfterOffset(offset, type, &start, &end), after);
 }
 
-void WordsBoxAccessibleTest::selectionAndPlaces() {
+void LongTextViewAccessibleTest::selectionAndPlaces() {
     ShownBox b;
     b.box->setUtf8(kMessage);
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(b.box)->textInterface();
@@ -142,7 +142,7 @@ void WordsBoxAccessibleTest::selectionAndPlaces() {
     QCOMPARE(text->offsetAtPoint(b.box->mapToGlobal(QPoint(-10, -10))), -1);
 }
 
-void WordsBoxAccessibleTest::screenReaderIsToldOfNewTextAndSelection() {
+void LongTextViewAccessibleTest::screenReaderIsToldOfNewTextAndSelection() {
     ShownBox b;
     b.box->setUtf8("eins");
     ListeningScreenReader reader(b.box);
@@ -157,7 +157,7 @@ void WordsBoxAccessibleTest::screenReaderIsToldOfNewTextAndSelection() {
     QCOMPARE(reader.news().events.size(), 2);
 }
 
-void WordsBoxAccessibleTest::fiveMillionCharactersAreHandedOutAsAskedFor() {
+void LongTextViewAccessibleTest::fiveMillionCharactersAreHandedOutAsAskedFor() {
     ShownBox b;
     std::string words = "null komma";
     for (int i = 0; i < 1'000'000; ++i) words += i % 2 ? " fünf" : " sieben";
@@ -185,5 +185,5 @@ void WordsBoxAccessibleTest::fiveMillionCharactersAreHandedOutAsAskedFor() {
     QVERIFY(!text->characterRect(count - 1).isEmpty());
 }
 
-QTEST_MAIN(WordsBoxAccessibleTest)
-#include "WordsBoxAccessibleTest.moc"
+QTEST_MAIN(LongTextViewAccessibleTest)
+#include "LongTextViewAccessibleTest.moc"

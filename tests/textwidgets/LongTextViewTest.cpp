@@ -20,11 +20,11 @@
 #include <random>
 #include <string>
 
-#include "WordsBox.h"
-#include "WordsLines.h"
-#include "WordsText.h"
+#include "LongTextView.h"
+#include "ViewLines.h"
+#include "ViewText.h"
 
-using quorvel::ui::WordsBox;
+using quorvel::ui::LongTextView;
 
 namespace {
 
@@ -60,7 +60,7 @@ QString Shown(const std::string& utf8) {
 struct Boxes {
     QWidget window;
     QPlainTextEdit* editor = new QPlainTextEdit(&window);
-    WordsBox* box = new WordsBox(&window);
+    LongTextView* box = new LongTextView(&window);
 
     Boxes() {
         box->setGeometry(0, 0, 833, 161);
@@ -105,11 +105,11 @@ void Press(QWidget* widget, const QString& keys) {
 }
 
 // A point in the middle of the character at position, in the box's viewport.
-QPoint At(WordsBox* box, qsizetype position) {
+QPoint At(LongTextView* box, qsizetype position) {
     return box->characterRect(position).center();
 }
 
-void Wheel(WordsBox* box, int angle) {
+void Wheel(LongTextView* box, int angle) {
     const QPointF point(100, 50);
     QWheelEvent wheel(point, box->viewport()->mapToGlobal(point), QPoint(), QPoint(0, angle),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -118,7 +118,7 @@ void Wheel(WordsBox* box, int angle) {
 
 }  // namespace
 
-class WordsBoxTest : public QObject {
+class LongTextViewTest : public QObject {
     Q_OBJECT
   private slots:
     void drawsWhatAPlainTextEditorDraws_data();
@@ -131,12 +131,14 @@ class WordsBoxTest : public QObject {
     void mouseSelectionAndCopy();
     void keyboardSelection_data();
     void keyboardSelection();
+    void selectionKeysBeforeTheFirstPaint_data();
+    void selectionKeysBeforeTheFirstPaint();
     void copyOfFiveMillionCharacters();
     void contextMenuInGerman();
     void tabLeadsThroughTheBox();
 };
 
-void WordsBoxTest::drawsWhatAPlainTextEditorDraws_data() {
+void LongTextViewTest::drawsWhatAPlainTextEditorDraws_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("scroll");  // lines
     QTest::addColumn<int>("selectionStart");
@@ -157,7 +159,7 @@ void WordsBoxTest::drawsWhatAPlainTextEditorDraws_data() {
     QTest::newRow("words at the bottom") << words << 1'000'000 << 0 << 0;
 }
 
-void WordsBoxTest::drawsWhatAPlainTextEditorDraws() {
+void LongTextViewTest::drawsWhatAPlainTextEditorDraws() {
     QFETCH(QByteArray, text);
     QFETCH(int, scroll);
     QFETCH(int, selectionStart);
@@ -186,7 +188,7 @@ void WordsBoxTest::drawsWhatAPlainTextEditorDraws() {
 // The box lays a paragraph out in pieces: long paragraphs, a word longer than a line (broken
 // anywhere), characters of two bytes and every kind of line break must all come out as in the
 // editor, which lays out each paragraph at once.
-void WordsBoxTest::everyLineBreaksWhereTheEditorBreaksIt() {
+void LongTextViewTest::everyLineBreaksWhereTheEditorBreaksIt() {
     std::string utf8 = FractionWords(30'000) + "\r\n\r\n";
     for (int i = 0; i < 12'000; ++i) utf8 += "ä";
     utf8 += " ende\n\r" + std::string(kHelpText) + "\r\n";
@@ -201,9 +203,9 @@ void WordsBoxTest::everyLineBreaksWhereTheEditorBreaksIt() {
                 static_cast<std::size_t>(block.position() + block.layout()->lineAt(i).textStart()));
         }
     }
-    quorvel::ui::WordsText text;
+    quorvel::ui::ViewText text;
     text.Assign(utf8);
-    quorvel::ui::WordsLines lines;
+    quorvel::ui::ViewLines lines;
     lines.Reset(text, b.editor->font(), b.editor->viewport()->width() - 8);
     std::vector<std::size_t> found;
     for (std::size_t line = 0; line < lines.Count(); ++line) {
@@ -213,7 +215,7 @@ void WordsBoxTest::everyLineBreaksWhereTheEditorBreaksIt() {
     QVERIFY(found == expected);
 }
 
-void WordsBoxTest::firstLinesOfFiveMillionCharacters() {
+void LongTextViewTest::firstLinesOfFiveMillionCharacters() {
     const std::string words = FractionWords(1'000'000);
     Boxes b;
     b.box->setUtf8(words);
@@ -227,7 +229,7 @@ void WordsBoxTest::firstLinesOfFiveMillionCharacters() {
     QCOMPARE(b.box->grab().toImage(), b.editor->grab().toImage());
 }
 
-void WordsBoxTest::scrollingWithoutACaret_data() {
+void LongTextViewTest::scrollingWithoutACaret_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("firstLine");  // a number, "page" or "bottom", as the editor has them
 
@@ -253,7 +255,7 @@ void WordsBoxTest::scrollingWithoutACaret_data() {
                          << "bottom";
 }
 
-void WordsBoxTest::scrollingWithoutACaret() {
+void LongTextViewTest::scrollingWithoutACaret() {
     QFETCH(QString, keys);
     QFETCH(QString, firstLine);
     Boxes b;
@@ -269,7 +271,7 @@ void WordsBoxTest::scrollingWithoutACaret() {
     QVERIFY(!b.box->hasSelectedText());
 }
 
-void WordsBoxTest::endOfFiveMillionCharacters() {
+void LongTextViewTest::endOfFiveMillionCharacters() {
     const std::string words = FractionWords(1'000'000);
     Boxes b;
     b.box->setUtf8(words);
@@ -298,7 +300,7 @@ void WordsBoxTest::endOfFiveMillionCharacters() {
     QVERIFY(b.box->visibleLines().front().startsWith(QStringLiteral("null komma")));
 }
 
-void WordsBoxTest::mouseSelectionAndCopy() {
+void LongTextViewTest::mouseSelectionAndCopy() {
     Boxes b;
     b.Show(kHelpText);
     QWidget* view = b.box->viewport();
@@ -332,7 +334,7 @@ void WordsBoxTest::mouseSelectionAndCopy() {
     QVERIFY(!b.box->hasSelectedText());
 }
 
-void WordsBoxTest::keyboardSelection_data() {
+void LongTextViewTest::keyboardSelection_data() {
     QTest::addColumn<int>("from");  // where the last click was
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("selected");
@@ -357,7 +359,7 @@ void WordsBoxTest::keyboardSelection_data() {
     QTest::newRow("Ctrl+A") << 9 << "Ctrl+A" << shown;
 }
 
-void WordsBoxTest::keyboardSelection() {
+void LongTextViewTest::keyboardSelection() {
     QFETCH(int, from);
     QFETCH(QString, keys);
     QFETCH(QString, selected);
@@ -372,7 +374,30 @@ void WordsBoxTest::keyboardSelection() {
     if (!selected.isEmpty()) QCOMPARE(QGuiApplication::clipboard()->text(), selected);
 }
 
-void WordsBoxTest::copyOfFiveMillionCharacters() {
+void LongTextViewTest::selectionKeysBeforeTheFirstPaint_data() {
+    QTest::addColumn<QString>("keys");
+    for (const char* keys : {"Shift+Right", "Ctrl+Shift+Right", "Shift+Down", "Shift+End",
+                             "Ctrl+Shift+End", "Ctrl+A"}) {
+        QTest::newRow(keys) << QString::fromLatin1(keys);
+    }
+}
+
+// Keys that reach a box before it was ever shown select as a read-only editor does.
+void LongTextViewTest::selectionKeysBeforeTheFirstPaint() {
+    QFETCH(QString, keys);
+    LongTextView box;
+    QPlainTextEdit editor;
+    editor.setReadOnly(true);
+    editor.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.setUtf8("Zwei\r\nZeilen");
+    editor.setPlainText(QStringLiteral("Zwei\nZeilen"));
+    Press(&box, keys);
+    Press(&editor, keys);
+    QCOMPARE(box.selectedText(), editor.textCursor().selectedText().replace(
+                                     QChar::ParagraphSeparator, QLatin1Char('\n')));
+}
+
+void LongTextViewTest::copyOfFiveMillionCharacters() {
     const std::string words = FractionWords(1'000'000);
     const QString shown = Shown(words);
     Boxes b;
@@ -398,7 +423,7 @@ void WordsBoxTest::copyOfFiveMillionCharacters() {
     QVERIFY(lines.join(QString()).contains(shown.mid(4'000'000, 13)));
 }
 
-void WordsBoxTest::contextMenuInGerman() {
+void LongTextViewTest::contextMenuInGerman() {
     QTranslator german;
     QVERIFY(german.load(QStringLiteral("qtbase_de"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
@@ -427,10 +452,10 @@ void WordsBoxTest::contextMenuInGerman() {
     QVERIFY(!menu->actions().last()->isEnabled());
 }
 
-void WordsBoxTest::tabLeadsThroughTheBox() {
+void LongTextViewTest::tabLeadsThroughTheBox() {
     QWidget window;
     auto* before = new QLineEdit(&window);
-    auto* box = new WordsBox(&window);
+    auto* box = new LongTextView(&window);
     auto* after = new QLineEdit(&window);
     box->setGeometry(0, 30, 833, 161);
     after->move(0, 200);
@@ -455,5 +480,5 @@ void WordsBoxTest::tabLeadsThroughTheBox() {
     QCOMPARE(QApplication::focusWidget(), box);
 }
 
-QTEST_MAIN(WordsBoxTest)
-#include "WordsBoxTest.moc"
+QTEST_MAIN(LongTextViewTest)
+#include "LongTextViewTest.moc"

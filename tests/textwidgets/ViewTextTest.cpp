@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "WordsText.h"
+#include "ViewText.h"
 
-using quorvel::ui::WordsText;
+using quorvel::ui::ViewText;
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string RandomText(std::size_t count, unsigned seed) {
     return text;
 }
 
-// The text as shown, built without WordsText: QString's own UTF-8 reading.
+// The text as shown, built without ViewText: QString's own UTF-8 reading.
 QString ShownByQt(const std::string& utf8) {
     QString shown = QString::fromStdString(utf8);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -33,7 +33,7 @@ QString ShownByQt(const std::string& utf8) {
 
 }  // namespace
 
-class WordsTextTest : public QObject {
+class ViewTextTest : public QObject {
     Q_OBJECT
   private slots:
     void placesAndCharactersAgreeWithQString_data();
@@ -44,7 +44,7 @@ class WordsTextTest : public QObject {
     void words();
 };
 
-void WordsTextTest::placesAndCharactersAgreeWithQString_data() {
+void ViewTextTest::placesAndCharactersAgreeWithQString_data() {
     QTest::addColumn<int>("pieces");
     QTest::addColumn<unsigned>("seed");
     QTest::newRow("empty") << 0 << 1u;
@@ -53,10 +53,10 @@ void WordsTextTest::placesAndCharactersAgreeWithQString_data() {
     QTest::newRow("many blocks, other pieces") << 9'000 << 4u;
 }
 
-void WordsTextTest::placesAndCharactersAgreeWithQString() {
+void ViewTextTest::placesAndCharactersAgreeWithQString() {
     QFETCH(int, pieces);
     QFETCH(unsigned, seed);
-    WordsText text;
+    ViewText text;
     text.Assign(RandomText(static_cast<std::size_t>(pieces), seed));
     const QString shown = ShownByQt(text.utf8());
     QCOMPARE(text.CharacterCount(), static_cast<std::size_t>(shown.size()));
@@ -73,8 +73,8 @@ void WordsTextTest::placesAndCharactersAgreeWithQString() {
     QCOMPARE(text.ByteAt(characters + 5), text.size());
 }
 
-void WordsTextTest::stepsOverCharactersAndLineBreaks() {
-    WordsText text;
+void ViewTextTest::stepsOverCharactersAndLineBreaks() {
+    ViewText text;
     text.Assign("a\r\nä\n\rb");
     // a, "\r\n", ä, "\n", "\r", b
     QCOMPARE(text.Next(0), 1u);
@@ -92,8 +92,8 @@ void WordsTextTest::stepsOverCharactersAndLineBreaks() {
     QCOMPARE(text.Advance(1, 2), 5u);
 }
 
-void WordsTextTest::paragraphs() {
-    WordsText text;
+void ViewTextTest::paragraphs() {
+    ViewText text;
     text.Assign("eins zwei\r\n\r\ndrei\nvier");
     QCOMPARE(text.ParagraphEnd(0), 9u);
     QCOMPARE(text.ParagraphEnd(0, 5), 5u);  // no break before the limit
@@ -107,7 +107,7 @@ void WordsTextTest::paragraphs() {
     QCOMPARE(text.ParagraphStart(text.size()), 18u);
 }
 
-void WordsTextTest::words_data() {
+void ViewTextTest::words_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("at");  // a character position
     QTest::addColumn<QString>("word");
@@ -129,12 +129,12 @@ void WordsTextTest::words_data() {
                                 << "";
 }
 
-void WordsTextTest::words() {
+void ViewTextTest::words() {
     QFETCH(QString, text);
     QFETCH(int, at);
     QFETCH(QString, word);
     QFETCH(QString, nextWordFrom);
-    WordsText words;
+    ViewText words;
     words.Assign(text.toStdString());
     const std::size_t place = words.ByteAt(static_cast<std::size_t>(at));
     QCOMPARE(words.Shown(words.WordStart(place), words.WordEnd(place)), word);
@@ -144,5 +144,5 @@ void WordsTextTest::words() {
     }
 }
 
-QTEST_APPLESS_MAIN(WordsTextTest)
-#include "WordsTextTest.moc"
+QTEST_APPLESS_MAIN(ViewTextTest)
+#include "ViewTextTest.moc"

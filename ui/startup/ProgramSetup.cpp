@@ -4,7 +4,7 @@
 
 #include "Fonts.h"
 #include "GermanQtTexts.h"
-#include "WidgetKinds.h"
+#include "Pictures.h"
 
 namespace quorvel::ui {
 

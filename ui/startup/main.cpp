@@ -6,10 +6,10 @@
 #include <string>
 
 #include "MainWindow.h"
+#include "NativeSystemAccess.h"
 #include "ProductTexts.h"
 #include "ProgramSetup.h"
 #include "QuorvelVersion.h"
-#include "platform/NativeSystemAccess.h"
 
 namespace {
 

@@ -3,14 +3,23 @@
 #include <algorithm>
 #include <cassert>
 
-#include "Limits.h"
-#include "TextWords.h"
+#include "WordBoundaries.h"
 
 namespace quorvel::ui {
 
-std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
+std::size_t Utf16Length(std::string_view utf8) {
+    std::size_t units = 0;
+    for (const char byte : utf8) {
+        if (!IsContinuation(byte)) units += Utf16Units(byte);
+    }
+    return units;
+}
+
+std::string_view FirstUnits(std::string_view utf8, std::size_t count) {
     std::size_t byte = 0;
-    for (std::size_t seen = 0; seen < count && byte < utf8.size(); ++seen) {
+    for (std::size_t seen = 0; byte < utf8.size();) {
+        seen += Utf16Units(utf8[byte]);
+        if (seen > count) break;
         byte = NextCodePoint(utf8, byte);
     }
     return utf8.substr(0, byte);
@@ -18,7 +27,7 @@ std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
 
 void FieldText::Assign(std::string text) {
     text_ = std::move(text);
-    characters_ = CharacterCount(text_);
+    characters_ = Utf16Length(text_);
     known_ = {};
 }
 
@@ -26,7 +35,7 @@ void FieldText::Replace(std::size_t position, std::size_t count, std::string_vie
     assert(position + count <= characters_);
     const std::size_t from = ByteOf(position);
     const std::size_t to = ByteOf(position + count);
-    const std::size_t inserted = CharacterCount(insert);
+    const std::size_t inserted = Utf16Length(insert);
     characters_ = characters_ - count + inserted;
     text_.replace(from, to - from, insert);
     // The end of the insert is where the caret goes next.
@@ -49,11 +58,18 @@ std::size_t FieldText::ByteOf(std::size_t position) const {
         known_.position > position ? known_.position - position : position - known_.position;
     if (fromKnown < std::min(position, characters_ - position)) from = known_;
     std::size_t byte = from.byte;
-    for (std::size_t at = from.position; at < position; ++at) byte = NextCodePoint(text_, byte);
-    for (std::size_t at = from.position; at > position; --at) {
-        byte = PreviousCodePoint(text_, byte);
+    std::size_t at = from.position;
+    while (at < position) {
+        const std::size_t units = Utf16Units(text_[byte]);
+        if (at + units > position) break;  // inside a surrogate pair
+        at += units;
+        byte = NextCodePoint(text_, byte);
     }
-    known_ = {position, byte};
+    while (at > position) {
+        byte = PreviousCodePoint(text_, byte);
+        at -= Utf16Units(text_[byte]);
+    }
+    known_ = {at, byte};
     return byte;
 }
 
@@ -82,12 +98,12 @@ std::size_t FieldText::PositionOf(std::size_t byte) const {
     // Word bounds lie near the place ByteOf found last.
     const std::string_view text(text_);
     if (byte >= known_.byte && byte - known_.byte < byte) {
-        return known_.position + CharacterCount(text.substr(known_.byte, byte - known_.byte));
+        return known_.position + Utf16Length(text.substr(known_.byte, byte - known_.byte));
     }
     if (byte < known_.byte && known_.byte - byte < byte) {
-        return known_.position - CharacterCount(text.substr(byte, known_.byte - byte));
+        return known_.position - Utf16Length(text.substr(byte, known_.byte - byte));
     }
-    return CharacterCount(text.substr(0, byte));
+    return Utf16Length(text.substr(0, byte));
 }
 
 namespace {

@@ -10,6 +10,10 @@ char32_t Shown(char32_t code) {
     return code < 0x20 || code == 0x7F ? U' ' : code;
 }
 
+std::size_t Units(char32_t code) {
+    return code >= 0x10000 ? 2 : 1;
+}
+
 void Append(QString& text, char32_t code) {
     const char32_t shown = Shown(code);
     text.append(QString::fromUcs4(&shown, 1));
@@ -71,8 +75,10 @@ qreal FieldView::WalkTo(const FieldText& text, std::size_t position, qreal width
     if (position < first_) return -1;
     qreal x = indent_;
     std::size_t byte = text.ByteOf(first_);
-    for (std::size_t i = first_; i < position; ++i) {
-        x += Width(text.Decode(byte));
+    for (std::size_t at = first_; at < position;) {
+        const char32_t code = text.Decode(byte);
+        at += Units(code);
+        x += Width(code);
         if (x > width) return width + 1;
     }
     return x;
@@ -81,8 +87,9 @@ qreal FieldView::WalkTo(const FieldText& text, std::size_t position, qreal width
 void FieldView::PlaceAt(const FieldText& text, std::size_t position, qreal x) {
     std::size_t byte = text.ByteOf(position);
     while (position > 0 && x > 0) {
-        x -= Width(text.DecodeBefore(byte));
-        --position;
+        const char32_t code = text.DecodeBefore(byte);
+        x -= Width(code);
+        position -= Units(code);
     }
     first_ = position;
     indent_ = x;
@@ -97,6 +104,8 @@ VisibleRun FieldView::Visible(const FieldText& text, qreal width) const {
     while (byte < text.utf8().size() && x < width) {
         const char32_t code = text.Decode(byte);
         Append(run.text, code);
+        // The second unit of a surrogate pair is no caret place: it shares the left edge.
+        if (Units(code) == 2) run.edges.push_back(x);
         x += Width(code);
         run.edges.push_back(x);
     }
@@ -112,10 +121,11 @@ std::size_t FieldView::PositionAt(const FieldText& text, qreal x, qreal width) c
     std::size_t byte = text.ByteOf(first_);
     std::size_t position = first_;
     while (byte < text.utf8().size() && left <= width) {
-        const qreal advance = Width(text.Decode(byte));
+        const char32_t code = text.Decode(byte);
+        const qreal advance = Width(code);
         if (x < left + advance / 2) return position;
         left += advance;
-        ++position;
+        position += Units(code);
     }
     return position;
 }

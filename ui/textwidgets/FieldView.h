@@ -1,5 +1,5 @@
 #pragma once
-// Which characters of a number field stand where on its line. The view remembers the first
+// Which characters of a long line edit stand where on its line. The view remembers the first
 // character in view and measures only from there, so scrolling, clicking and painting cost
 // what is visible, however long the text is.
 
@@ -19,7 +19,8 @@ namespace quorvel::ui {
 struct VisibleRun {
     std::size_t first = 0;
     QString text;
-    std::vector<qreal> edges;  // edges.size() == characters in view + 1
+    std::vector<qreal> edges;  // edges.size() == UTF-16 units in view + 1; the second unit of a
+                               // surrogate pair shares the left edge of the first
 };
 
 class FieldView {
@@ -33,6 +34,10 @@ class FieldView {
     // ones.
     void TextReplaced(std::size_t position, std::size_t count, std::size_t inserted);
     void Reset() { first_ = 0, indent_ = 0; }
+    // The first character in view.
+    std::size_t first() const { return first_; }
+    // The same place in view for a text that begins at position of this one.
+    void Rebase(std::size_t position) { first_ = first_ >= position ? first_ - position : 0; }
 
     // The font the view measures with, to draw with.
     const QFont& font() const { return font_; }

@@ -1,32 +1,36 @@
-#include "NumberFieldAccessible.h"
+#include "LongLineEditAccessible.h"
 
 #include <algorithm>
 
-#include "NumberField.h"
+#include "EditHistory.h"
+#include "FieldText.h"
+#include "FieldView.h"
+#include "LongLineEdit.h"
+#include "TripleClick.h"
 
 namespace quorvel::ui {
 namespace {
 
-QAccessibleInterface* CreateForNumberField(const QString&, QObject* object) {
-    auto* field = qobject_cast<NumberField*>(object);
-    return field != nullptr ? new NumberFieldAccessible(field) : nullptr;
+QAccessibleInterface* CreateForLongLineEdit(const QString&, QObject* object) {
+    auto* field = qobject_cast<LongLineEdit*>(object);
+    return field != nullptr ? new LongLineEditAccessible(field) : nullptr;
 }
 
 }  // namespace
 
-void InstallNumberFieldAccessibility() {
-    static const bool installed = (QAccessible::installFactory(CreateForNumberField), true);
+void InstallLongLineEditAccessibility() {
+    static const bool installed = (QAccessible::installFactory(CreateForLongLineEdit), true);
     (void)installed;
 }
 
-NumberFieldAccessible::NumberFieldAccessible(NumberField* field)
+LongLineEditAccessible::LongLineEditAccessible(LongLineEdit* field)
     : QAccessibleWidget(field, QAccessible::EditableText) {}
 
-NumberField* NumberFieldAccessible::field() const {
-    return static_cast<NumberField*>(widget());
+LongLineEdit* LongLineEditAccessible::field() const {
+    return static_cast<LongLineEdit*>(widget());
 }
 
-QAccessible::State NumberFieldAccessible::state() const {
+QAccessible::State LongLineEditAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.editable = !field()->isReadOnly();
     state.readOnly = field()->isReadOnly();
@@ -34,20 +38,22 @@ QAccessible::State NumberFieldAccessible::state() const {
     return state;
 }
 
-QString NumberFieldAccessible::text(QAccessible::Text kind) const {
+QString LongLineEditAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value) return field()->text();
     return QAccessibleWidget::text(kind);
 }
 
-void NumberFieldAccessible::setText(QAccessible::Text kind, const QString& text) {
+void LongLineEditAccessible::setText(QAccessible::Text kind, const QString& text) {
     if (kind != QAccessible::Value) {
         QAccessibleWidget::setText(kind, text);
     } else if (!field()->isReadOnly()) {
-        field()->setText(text);
+        // As typed over the whole text: cut to the typing limit, and one step to undo.
+        field()->selectAll();
+        field()->insert(text);
     }
 }
 
-void* NumberFieldAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* LongLineEditAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     if (type == QAccessible::EditableTextInterface) {
         return static_cast<QAccessibleEditableTextInterface*>(this);
@@ -55,46 +61,46 @@ void* NumberFieldAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-void NumberFieldAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+void LongLineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !field()->hasSelectedText()) return;
     *startOffset = static_cast<int>(field()->selectionStart());
     *endOffset = *startOffset + static_cast<int>(field()->selectionLength());
 }
 
-int NumberFieldAccessible::selectionCount() const {
+int LongLineEditAccessible::selectionCount() const {
     return field()->hasSelectedText() ? 1 : 0;
 }
 
-void NumberFieldAccessible::addSelection(int startOffset, int endOffset) {
+void LongLineEditAccessible::addSelection(int startOffset, int endOffset) {
     setSelection(0, startOffset, endOffset);
 }
 
-void NumberFieldAccessible::removeSelection(int selectionIndex) {
+void LongLineEditAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex == 0) field()->deselect();
 }
 
-void NumberFieldAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+void LongLineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex == 0) field()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int NumberFieldAccessible::cursorPosition() const {
+int LongLineEditAccessible::cursorPosition() const {
     return static_cast<int>(field()->cursorPosition());
 }
 
-void NumberFieldAccessible::setCursorPosition(int position) {
+void LongLineEditAccessible::setCursorPosition(int position) {
     field()->setCursorPosition(position);
 }
 
-QString NumberFieldAccessible::text(int startOffset, int endOffset) const {
+QString LongLineEditAccessible::text(int startOffset, int endOffset) const {
     const std::size_t from = std::clamp<qsizetype>(startOffset, 0, field()->length());
     const std::size_t to =
         std::clamp<qsizetype>(endOffset, static_cast<qsizetype>(from), field()->length());
-    return QString::fromUtf8(field()->text_.Slice(from, to - from));
+    return QString::fromUtf8(field()->text_->Slice(from, to - from));
 }
 
-void NumberFieldAccessible::Piece(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                                  int* end) const {
+void LongLineEditAccessible::Piece(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                   int* end) const {
     const int length = characterCount();
     const std::size_t at = static_cast<std::size_t>(std::clamp(offset, 0, length));
     switch (boundary) {
@@ -103,8 +109,8 @@ void NumberFieldAccessible::Piece(int offset, QAccessible::TextBoundaryType boun
             *end = std::min(*start + 1, length);
             break;
         case QAccessible::WordBoundary:
-            *start = static_cast<int>(field()->text_.WordStart(at));
-            *end = static_cast<int>(field()->text_.WordEnd(at));
+            *start = static_cast<int>(field()->text_->WordStart(at));
+            *end = static_cast<int>(field()->text_->WordEnd(at));
             break;
         default:
             *start = 0;
@@ -113,14 +119,14 @@ void NumberFieldAccessible::Piece(int offset, QAccessible::TextBoundaryType boun
     }
 }
 
-QString NumberFieldAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                            int* startOffset, int* endOffset) const {
+QString LongLineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                             int* startOffset, int* endOffset) const {
     Piece(offset, boundary, startOffset, endOffset);
     return text(*startOffset, *endOffset);
 }
 
-QString NumberFieldAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                                int* startOffset, int* endOffset) const {
+QString LongLineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                                 int* startOffset, int* endOffset) const {
     int start = 0;
     int end = 0;
     Piece(offset, boundary, &start, &end);
@@ -132,8 +138,8 @@ QString NumberFieldAccessible::textBeforeOffset(int offset, QAccessible::TextBou
     return text(*startOffset, *endOffset);
 }
 
-QString NumberFieldAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                               int* startOffset, int* endOffset) const {
+QString LongLineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                                int* startOffset, int* endOffset) const {
     int start = 0;
     int end = 0;
     Piece(offset, boundary, &start, &end);
@@ -145,34 +151,34 @@ QString NumberFieldAccessible::textAfterOffset(int offset, QAccessible::TextBoun
     return text(*startOffset, *endOffset);
 }
 
-int NumberFieldAccessible::characterCount() const {
+int LongLineEditAccessible::characterCount() const {
     return static_cast<int>(field()->length());
 }
 
-QRect NumberFieldAccessible::characterRect(int offset) const {
-    NumberField* f = field();
+QRect LongLineEditAccessible::characterRect(int offset) const {
+    LongLineEdit* f = field();
     const QRect line = f->LineRect();
     const std::size_t at = static_cast<std::size_t>(std::clamp<qsizetype>(offset, 0, f->length()));
-    const qreal left = f->view_.XOf(f->text_, at, line.width());
-    const qreal right = f->view_.XOf(f->text_, std::min(at + 1, f->text_.size()), line.width());
+    const qreal left = f->view_->XOf(*f->text_, at, line.width());
+    const qreal right = f->view_->XOf(*f->text_, std::min(at + 1, f->text_->size()), line.width());
     if (left < 0 || left > line.width()) return {};  // out of view
     const QRect local(line.x() + qRound(left), line.y(), qRound(right - left), line.height());
     return QRect(f->mapToGlobal(local.topLeft()), local.size());
 }
 
-int NumberFieldAccessible::offsetAtPoint(const QPoint& point) const {
-    NumberField* f = field();
+int LongLineEditAccessible::offsetAtPoint(const QPoint& point) const {
+    LongLineEdit* f = field();
     const QRect line = f->LineRect();
     const QPoint local = f->mapFromGlobal(point);
-    return static_cast<int>(f->view_.PositionAt(f->text_, local.x() - line.x(), line.width()));
+    return static_cast<int>(f->view_->PositionAt(*f->text_, local.x() - line.x(), line.width()));
 }
 
-void NumberFieldAccessible::scrollToSubstring(int startIndex, int endIndex) {
+void LongLineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
     field()->setCursorPosition(endIndex);
     field()->setCursorPosition(startIndex);
 }
 
-QString NumberFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+QString LongLineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
     // The text has no attributes: it is one run, so that a reader speaks it in one piece.
     (void)offset;
     *startOffset = 0;
@@ -180,15 +186,15 @@ QString NumberFieldAccessible::attributes(int offset, int* startOffset, int* end
     return {};
 }
 
-void NumberFieldAccessible::deleteText(int startOffset, int endOffset) {
+void LongLineEditAccessible::deleteText(int startOffset, int endOffset) {
     replaceText(startOffset, endOffset, QString());
 }
 
-void NumberFieldAccessible::insertText(int offset, const QString& text) {
+void LongLineEditAccessible::insertText(int offset, const QString& text) {
     replaceText(offset, offset, text);
 }
 
-void NumberFieldAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+void LongLineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
     if (field()->isReadOnly()) return;
     field()->setSelection(startOffset, endOffset - startOffset);
     field()->insert(text);

@@ -6,13 +6,13 @@
 
 namespace quorvel::ui {
 
-class NumberField;
+class LongLineEdit;
 
-class NumberFieldAccessible : public QAccessibleWidget,
-                              public QAccessibleTextInterface,
-                              public QAccessibleEditableTextInterface {
+class LongLineEditAccessible : public QAccessibleWidget,
+                               public QAccessibleTextInterface,
+                               public QAccessibleEditableTextInterface {
   public:
-    explicit NumberFieldAccessible(NumberField* field);
+    explicit LongLineEditAccessible(LongLineEdit* field);
 
     QAccessible::Role role() const override { return QAccessible::EditableText; }
     QAccessible::State state() const override;
@@ -47,13 +47,13 @@ class NumberFieldAccessible : public QAccessibleWidget,
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
   private:
-    NumberField* field() const;
+    LongLineEdit* field() const;
     // The stretch around offset that boundary makes one piece: a character, a word, or
     // (for sentences, paragraphs, lines and no boundary) the whole text.
     void Piece(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const;
 };
 
-// Lets QAccessible create a NumberFieldAccessible for every number field; installed once.
-void InstallNumberFieldAccessibility();
+// Lets QAccessible create a LongLineEditAccessible for every number field; installed once.
+void InstallLongLineEditAccessibility();
 
 }  // namespace quorvel::ui

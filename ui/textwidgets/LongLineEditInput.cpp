@@ -4,16 +4,22 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QStyleHints>
+#include <QTextFormat>
 #include <algorithm>
 
+#include "EditHistory.h"
 #include "EditMenu.h"
-#include "NumberField.h"
+#include "FieldText.h"
+#include "FieldView.h"
+#include "LongLineEdit.h"
+#include "TripleClick.h"
 
 namespace quorvel::ui {
 namespace {
@@ -58,7 +64,7 @@ constexpr std::size_t kSurrounding = 256;
 
 }  // namespace
 
-bool NumberField::event(QEvent* event) {
+bool LongLineEdit::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool fieldKey = std::any_of(std::begin(kFieldKeys), std::end(kFieldKeys),
@@ -77,9 +83,11 @@ bool NumberField::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void NumberField::keyPressEvent(QKeyEvent* event) {
+void LongLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit returnPressed();
+        edited_ = false;
+        emit editingFinished();
         event->ignore();  // the window's default button may want it too
         return;
     }
@@ -99,7 +107,7 @@ void NumberField::keyPressEvent(QKeyEvent* event) {
     RestartBlinking();
 }
 
-bool NumberField::HandleShortcut(QKeyEvent* event) {
+bool LongLineEdit::HandleShortcut(QKeyEvent* event) {
     const bool editable = !readOnly_;
     const bool selected = hasSelectedText();
     if (event->matches(QKeySequence::Undo)) {
@@ -119,7 +127,7 @@ bool NumberField::HandleShortcut(QKeyEvent* event) {
         cut();
     } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
         if (editable) {
-            anchor_ = text_.size();
+            anchor_ = text_->size();
             copy();
             DeleteSelection();
         }
@@ -147,34 +155,36 @@ bool NumberField::HandleShortcut(QKeyEvent* event) {
         end(true);
     } else if (event->matches(QKeySequence::MoveToNextChar)) {
         // With a selection, the caret goes to its end and the selection is dropped.
-        MoveCaret(selected ? SelectionEnd() : std::min(caret_ + 1, text_.size()), false);
+        MoveCaret(selected ? SelectionEnd() : NextCaretPlace(caret_), false);
     } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        MoveCaret(selected ? SelectionBegin() : caret_ - (caret_ > 0), false);
+        MoveCaret(selected ? SelectionBegin() : PreviousCaretPlace(caret_), false);
     } else if (event->matches(QKeySequence::SelectNextChar)) {
-        MoveCaret(std::min(caret_ + 1, text_.size()), true);
+        MoveCaret(NextCaretPlace(caret_), true);
     } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        MoveCaret(caret_ - (caret_ > 0), true);
+        MoveCaret(PreviousCaretPlace(caret_), true);
     } else if (event->matches(QKeySequence::MoveToNextWord)) {
-        MoveCaret(text_.NextWordStart(caret_), false);
+        MoveCaret(text_->NextWordStart(caret_), false);
     } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
-        MoveCaret(text_.PreviousWordStart(caret_), false);
+        MoveCaret(text_->PreviousWordStart(caret_), false);
     } else if (event->matches(QKeySequence::SelectNextWord)) {
-        MoveCaret(text_.NextWordStart(caret_), true);
+        MoveCaret(text_->NextWordStart(caret_), true);
     } else if (event->matches(QKeySequence::SelectPreviousWord)) {
-        MoveCaret(text_.PreviousWordStart(caret_), true);
+        MoveCaret(text_->PreviousWordStart(caret_), true);
     } else if (event->matches(QKeySequence::Delete)) {
-        if (editable) {
-            if (!selected) anchor_ = std::min(caret_ + 1, text_.size());
+        if (editable && selected) {
             DeleteSelection();
+        } else if (editable) {
+            // A run of Deletes is one step to undo.
+            Replace(caret_, NextCaretPlace(caret_) - caret_, {}, EditKind::Delete);
         }
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         if (editable) {
-            if (!selected) anchor_ = text_.NextWordStart(caret_);
+            if (!selected) anchor_ = text_->NextWordStart(caret_);
             DeleteSelection();
         }
     } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
         if (editable) {
-            if (!selected) anchor_ = text_.PreviousWordStart(caret_);
+            if (!selected) anchor_ = text_->PreviousWordStart(caret_);
             DeleteSelection();
         }
     } else {
@@ -183,20 +193,25 @@ bool NumberField::HandleShortcut(QKeyEvent* event) {
     return true;
 }
 
-bool NumberField::HandleEditingKey(QKeyEvent* event) {
+bool LongLineEdit::HandleEditingKey(QKeyEvent* event) {
     if (event->key() != Qt::Key_Backspace) return false;
     if (readOnly_) return true;
-    if (!hasSelectedText()) {
-        const bool word = event->modifiers() & Qt::ControlModifier;
-        anchor_ = word ? text_.PreviousWordStart(caret_) : caret_ - (caret_ > 0);
+    const bool word = event->modifiers() & Qt::ControlModifier;
+    if (!hasSelectedText() && !word) {
+        // One code point, so that an accent can be taken off its letter; a run of Backspaces
+        // is one step to undo.
+        const std::size_t from = caret_ > 0 ? text_->CharacterStart(caret_ - 1) : 0;
+        Replace(from, caret_ - from, {}, EditKind::Backspace);
+        return true;
     }
+    if (!hasSelectedText()) anchor_ = text_->PreviousWordStart(caret_);
     DeleteSelection();
     return true;
 }
 
 // A key that types text: printable, and not held with Ctrl (AltGr, which is Ctrl+Alt on
 // Windows, still types).
-bool NumberField::IsTypedText(const QKeyEvent* event) const {
+bool LongLineEdit::IsTypedText(const QKeyEvent* event) const {
     const QString text = event->text();
     if (text.isEmpty()) return false;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -210,47 +225,50 @@ bool NumberField::IsTypedText(const QKeyEvent* event) const {
            (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
-void NumberField::mousePressEvent(QMouseEvent* event) {
+void LongLineEdit::mousePressEvent(QMouseEvent* event) {
+    if (MouseOnComposition(event)) return;
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
     const QRect line = LineRect();
-    const bool thirdClick = tripleClick_.IsThirdClick(event->position().toPoint());
+    const bool thirdClick = tripleClick_->IsThirdClick(event->position().toPoint());
     if (thirdClick) {
         selectAll();
     } else {
         const std::size_t position =
-            view_.PositionAt(text_, event->position().x() - line.x(), line.width());
+            view_->PositionAt(*text_, event->position().x() - line.x(), line.width());
         MoveCaret(position, event->modifiers() & Qt::ShiftModifier);
         selecting_ = true;
     }
     RestartBlinking();
 }
 
-void NumberField::mouseMoveEvent(QMouseEvent* event) {
+void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (MouseOnComposition(event)) return;
     if (selecting_ && (event->buttons() & Qt::LeftButton)) DragTo(event->position().toPoint().x());
 }
 
 // Drags the selection's end to x; beyond an edge the view keeps scrolling while the button
 // is held, the faster the farther out the mouse is.
-void NumberField::DragTo(int x) {
+void LongLineEdit::DragTo(int x) {
     const QRect line = LineRect();
     dragX_ = x;
     if (x < line.left() || x > line.right()) {
         const int distance = x < line.left() ? line.left() - x : x - line.right();
         const std::size_t step = 1 + static_cast<std::size_t>(distance) / 4;
         MoveCaret(x < line.left() ? caret_ - std::min(step, caret_)
-                                  : std::min(caret_ + step, text_.size()),
+                                  : std::min(caret_ + step, text_->size()),
                   true);
         if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(50, this);
         return;
     }
     dragScrollTimer_.stop();
-    MoveCaret(view_.PositionAt(text_, x - line.x(), line.width()), true);
+    MoveCaret(view_->PositionAt(*text_, x - line.x(), line.width()), true);
 }
 
-void NumberField::mouseReleaseEvent(QMouseEvent* event) {
+void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (MouseOnComposition(event)) return;
     dragScrollTimer_.stop();
     if (event->button() == Qt::LeftButton) {
         selecting_ = false;
@@ -259,30 +277,31 @@ void NumberField::mouseReleaseEvent(QMouseEvent* event) {
                QGuiApplication::clipboard()->supportsSelection() && rect().contains(event->pos())) {
         // A middle click pastes the X11 selection where it was clicked.
         const QRect line = LineRect();
-        MoveCaret(view_.PositionAt(text_, event->position().x() - line.x(), line.width()), false);
+        MoveCaret(view_->PositionAt(*text_, event->position().x() - line.x(), line.width()), false);
         PasteFrom(QClipboard::Selection);
     } else {
         QWidget::mouseReleaseEvent(event);
     }
 }
 
-void NumberField::mouseDoubleClickEvent(QMouseEvent* event) {
+void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (MouseOnComposition(event)) return;
     if (event->button() != Qt::LeftButton) return;
     const QRect line = LineRect();
     const std::size_t position =
-        view_.PositionAt(text_, event->position().x() - line.x(), line.width());
-    anchor_ = text_.WordStart(position);
-    MoveCaret(text_.WordEnd(position), true);
+        view_->PositionAt(*text_, event->position().x() - line.x(), line.width());
+    anchor_ = text_->WordStart(position);
+    MoveCaret(text_->WordEnd(position), true);
     selecting_ = false;
-    tripleClick_.DoubleClicked(event->position().toPoint());
+    tripleClick_->DoubleClicked(event->position().toPoint());
     OfferSelection();
 }
 
-QMenu* NumberField::createStandardContextMenu() {
+QMenu* LongLineEdit::createStandardContextMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     auto add = [this, menu](const char* text, QKeySequence::StandardKey key, const char* icon,
-                            bool enabled, void (NumberField::*slot)()) {
+                            bool enabled, void (LongLineEdit::*slot)()) {
         QAction* action = menu->addAction(EditMenuEntry("QLineEdit", text, key));
         action->setEnabled(enabled);
         SetThemeIcon(action, icon);
@@ -290,37 +309,37 @@ QMenu* NumberField::createStandardContextMenu() {
     };
     const bool selected = hasSelectedText();
     if (!readOnly_) {
-        add("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), &NumberField::undo);
-        add("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), &NumberField::redo);
+        add("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), &LongLineEdit::undo);
+        add("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), &LongLineEdit::redo);
         menu->addSeparator();
-        add("Cu&t", QKeySequence::Cut, "edit-cut", selected, &NumberField::cut);
+        add("Cu&t", QKeySequence::Cut, "edit-cut", selected, &LongLineEdit::cut);
     }
     QAction* copyAction = menu->addAction(EditMenuEntry("QLineEdit", "&Copy", QKeySequence::Copy));
     copyAction->setEnabled(selected);
     SetThemeIcon(copyAction, "edit-copy");
-    connect(copyAction, &QAction::triggered, this, &NumberField::copy);
+    connect(copyAction, &QAction::triggered, this, &LongLineEdit::copy);
     if (!readOnly_) {
         // Whether there is text to paste, without fetching it.
         const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
         add("&Paste", QKeySequence::Paste, "edit-paste", clip != nullptr && clip->hasText(),
-            &NumberField::paste);
+            &LongLineEdit::paste);
         add("Delete", QKeySequence::UnknownKey, "edit-delete", selected,
-            &NumberField::DeleteSelection);
+            &LongLineEdit::DeleteSelection);
     }
     menu->addSeparator();
-    const bool allSelected = SelectionBegin() == 0 && SelectionEnd() == text_.size();
-    add("Select All", QKeySequence::SelectAll, "edit-select-all", !text_.empty() && !allSelected,
-        &NumberField::selectAll);
+    const bool allSelected = SelectionBegin() == 0 && SelectionEnd() == text_->size();
+    add("Select All", QKeySequence::SelectAll, "edit-select-all", !text_->empty() && !allSelected,
+        &LongLineEdit::selectAll);
     return menu;
 }
 
-void NumberField::contextMenuEvent(QContextMenuEvent* event) {
+void LongLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 
-void NumberField::inputMethodEvent(QInputMethodEvent* event) {
+void LongLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     if (readOnly_) {
         event->ignore();
         return;
@@ -334,14 +353,26 @@ void NumberField::inputMethodEvent(QInputMethodEvent* event) {
         InsertUtf8(event->commitString().toStdString(), true);
     }
     preedit_ = event->preeditString();
+    preeditCursor_ = preedit_.size();
+    preeditCursorShown_ = true;
+    preeditFormats_.clear();
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = attribute.start;
+            preeditCursorShown_ = attribute.length != 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat &&
+                   qvariant_cast<QTextFormat>(attribute.value).isCharFormat()) {
+            preeditFormats_.append(attribute);
+        }
+    }
     update();
     event->accept();
 }
 
-QVariant NumberField::inputMethodQuery(Qt::InputMethodQuery query) const {
+QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     // Only the text around the caret goes out: an input method needs no million digits.
     const std::size_t from = caret_ - std::min(caret_, kSurrounding);
-    const std::size_t to = std::min(text_.size(), caret_ + kSurrounding);
+    const std::size_t to = std::min(text_->size(), caret_ + kSurrounding);
     auto local = [from, to](std::size_t position) {
         return Count(std::clamp(position, from, to) - from);
     };
@@ -355,16 +386,16 @@ QVariant NumberField::inputMethodQuery(Qt::InputMethodQuery query) const {
         case Qt::ImAnchorPosition:
             return local(anchor_);
         case Qt::ImSurroundingText:
-            return QString::fromUtf8(text_.Slice(from, to - from));
+            return QString::fromUtf8(text_->Slice(from, to - from));
         case Qt::ImCurrentSelection: {
             const std::size_t begin = std::clamp(SelectionBegin(), from, to);
             const std::size_t end = std::clamp(SelectionEnd(), from, to);
-            return QString::fromUtf8(text_.Slice(begin, end - begin));
+            return QString::fromUtf8(text_->Slice(begin, end - begin));
         }
         case Qt::ImTextBeforeCursor:
-            return QString::fromUtf8(text_.Slice(from, caret_ - from));
+            return QString::fromUtf8(text_->Slice(from, caret_ - from));
         case Qt::ImTextAfterCursor:
-            return QString::fromUtf8(text_.Slice(caret_, to - caret_));
+            return QString::fromUtf8(text_->Slice(caret_, to - caret_));
         case Qt::ImAbsolutePosition:
             return Count(caret_);
         case Qt::ImMaximumTextLength:

@@ -9,11 +9,11 @@
 
 namespace quorvel::ui {
 
-class WordsBox;
+class LongTextView;
 
-class WordsBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LongTextViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit WordsBoxAccessible(WordsBox* box);
+    explicit LongTextViewAccessible(LongTextView* box);
 
     QAccessible::Role role() const override { return QAccessible::EditableText; }
     QAccessible::State state() const override;
@@ -47,7 +47,7 @@ class WordsBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
   private:
-    WordsBox* box() const;
+    LongTextView* box() const;
     // The stretch of bytes around offset that boundary makes one piece: a character, a word,
     // a line (with its line break), a paragraph (also for sentences), or the whole text.
     std::pair<std::size_t, std::size_t> Piece(int offset,
@@ -57,7 +57,7 @@ class WordsBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
                       int* endOffset) const;
 };
 
-// Lets QAccessible create a WordsBoxAccessible for every words box; installed once.
-void InstallWordsBoxAccessibility();
+// Lets QAccessible create a LongTextViewAccessible for every words box; installed once.
+void InstallLongTextViewAccessibility();
 
 }  // namespace quorvel::ui

@@ -10,7 +10,10 @@
 #include <algorithm>
 
 #include "EditMenu.h"
-#include "WordsBox.h"
+#include "LongTextView.h"
+#include "TripleClick.h"
+#include "ViewLines.h"
+#include "ViewText.h"
 
 namespace quorvel::ui {
 namespace {
@@ -51,7 +54,7 @@ constexpr int kDragScrollInterval = 50;
 
 }  // namespace
 
-bool WordsBox::event(QEvent* event) {
+bool LongTextView::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (MatchesOne(key, kSelectionKeys) || MatchesOne(key, kOtherBoxKeys)) {
@@ -62,7 +65,7 @@ bool WordsBox::event(QEvent* event) {
     return QAbstractScrollArea::event(event);
 }
 
-void WordsBox::keyPressEvent(QKeyEvent* event) {
+void LongTextView::keyPressEvent(QKeyEvent* event) {
     if (HandleSelectionKey(event) || HandleScrollKey(event)) {
         event->accept();
     } else {
@@ -70,7 +73,7 @@ void WordsBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-bool WordsBox::HandleSelectionKey(QKeyEvent* event) {
+bool LongTextView::HandleSelectionKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
         OfferSelection();
@@ -83,20 +86,24 @@ bool WordsBox::HandleSelectionKey(QKeyEvent* event) {
     if (!MatchesOne(event, kSelectionKeys)) return false;
     // With nothing selected, keyboard selection starts where the last click was, or at the
     // first line in view when that place is out of view.
+    // A key may come before the first paint: the lines are then found here.
+    Relayout();
+    const bool topKnown = top_ < lines_->Find(top_ + 1);
+    const std::size_t topStart = topKnown ? lines_->Start(top_) : 0;
     std::size_t focus = focus_;
     const std::size_t below = top_ + PageLines();
-    const bool inView = focus >= lines_.Start(top_) &&
-                        (below >= lines_.Find(below + 1) || focus < lines_.Start(below));
-    if (!hasSelectedText() && !inView) focus = lines_.Start(top_);
+    const bool inView =
+        focus >= topStart && (below >= lines_->Find(below + 1) || focus < lines_->Start(below));
+    if (!hasSelectedText() && !inView) focus = topStart;
     std::size_t to = focus;
     if (event->matches(QKeySequence::SelectNextChar)) {
-        to = text_.Next(focus);
+        to = text_->Next(focus);
     } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        to = text_.Previous(focus);
+        to = text_->Previous(focus);
     } else if (event->matches(QKeySequence::SelectNextWord)) {
-        to = text_.NextWordStart(focus);
+        to = text_->NextWordStart(focus);
     } else if (event->matches(QKeySequence::SelectPreviousWord)) {
-        to = text_.PreviousWordStart(focus);
+        to = text_->PreviousWordStart(focus);
     } else if (event->matches(QKeySequence::SelectNextLine)) {
         to = PlaceInLine(focus, 1);
     } else if (event->matches(QKeySequence::SelectPreviousLine)) {
@@ -106,24 +113,24 @@ bool WordsBox::HandleSelectionKey(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::SelectPreviousPage)) {
         to = PlaceInLine(focus, -static_cast<std::ptrdiff_t>(PageLines()));
     } else if (event->matches(QKeySequence::SelectStartOfLine)) {
-        to = lines_.Start(lines_.LineOf(focus));
+        to = lines_->Start(lines_->LineOf(focus));
     } else if (event->matches(QKeySequence::SelectEndOfLine)) {
-        to = lines_.End(lines_.LineOf(focus));
+        to = lines_->End(lines_->LineOf(focus));
     } else if (event->matches(QKeySequence::SelectStartOfBlock)) {
-        to = text_.ParagraphStart(focus);
+        to = text_->ParagraphStart(focus);
     } else if (event->matches(QKeySequence::SelectEndOfBlock)) {
-        to = text_.ParagraphEnd(focus);
+        to = text_->ParagraphEnd(focus);
     } else if (event->matches(QKeySequence::SelectStartOfDocument)) {
         to = 0;
     } else {  // SelectEndOfDocument
-        to = text_.size();
+        to = text_->size();
     }
     Select(hasSelectedText() ? anchor_ : focus, to, true);
     OfferSelection();
     return true;
 }
 
-bool WordsBox::HandleScrollKey(QKeyEvent* event) {
+bool LongTextView::HandleScrollKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::MoveToNextLine)) {
         scrollLines(1);
     } else if (event->matches(QKeySequence::MoveToPreviousLine)) {
@@ -145,31 +152,31 @@ bool WordsBox::HandleScrollKey(QKeyEvent* event) {
 }
 
 // Below the last line is the end of the text; above the first, its start.
-std::size_t WordsBox::PlaceInLine(std::size_t byte, std::ptrdiff_t lines) {
-    const std::size_t line = lines_.LineOf(byte);
+std::size_t LongTextView::PlaceInLine(std::size_t byte, std::ptrdiff_t lines) {
+    const std::size_t line = lines_->LineOf(byte);
     if (lines < 0 && line < static_cast<std::size_t>(-lines)) return 0;
     const std::size_t target = line + static_cast<std::size_t>(lines);
-    if (target >= lines_.Find(target + 1)) return text_.size();
+    if (target >= lines_->Find(target + 1)) return text_->size();
     QTextLayout layout;
-    lines_.LayOut(line, layout);
+    lines_->LayOut(line, layout);
     const qreal x =
-        layout.lineAt(0).cursorToX(static_cast<int>(text_.Units(lines_.Start(line), byte)));
-    lines_.LayOut(target, layout);
+        layout.lineAt(0).cursorToX(static_cast<int>(text_->Units(lines_->Start(line), byte)));
+    lines_->LayOut(target, layout);
     const int unit = layout.lineAt(0).xToCursor(x);
-    return text_.Advance(lines_.Start(target), static_cast<std::size_t>(std::max(unit, 0)));
+    return text_->Advance(lines_->Start(target), static_cast<std::size_t>(std::max(unit, 0)));
 }
 
-void WordsBox::mousePressEvent(QMouseEvent* event) {
+void LongTextView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
     const std::size_t place = PlaceAt(event->position());
-    const bool thirdClick = tripleClick_.IsThirdClick(event->position().toPoint());
+    const bool thirdClick = tripleClick_->IsThirdClick(event->position().toPoint());
     if (thirdClick) {
         // The paragraph with its line break, as a text editor selects it.
-        const std::size_t end = text_.ParagraphEnd(place);
-        Select(text_.ParagraphStart(place), end + text_.BreakLength(end), false);
+        const std::size_t end = text_->ParagraphEnd(place);
+        Select(text_->ParagraphStart(place), end + text_->BreakLength(end), false);
         return;
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
@@ -177,18 +184,18 @@ void WordsBox::mousePressEvent(QMouseEvent* event) {
     selecting_ = true;
 }
 
-void WordsBox::mouseMoveEvent(QMouseEvent* event) {
+void LongTextView::mouseMoveEvent(QMouseEvent* event) {
     if (selecting_ && (event->buttons() & Qt::LeftButton)) DragTo(event->position().toPoint());
 }
 
 // Drags the selection's end to point; beyond the top or bottom the view keeps scrolling while
 // the button is held, the faster the farther out the mouse is.
-void WordsBox::DragTo(QPoint point) {
+void LongTextView::DragTo(QPoint point) {
     dragPoint_ = point;
     const int bottom = viewport()->height();
     if (point.y() < 0 || point.y() >= bottom) {
         const int distance = point.y() < 0 ? -point.y() : point.y() - bottom + 1;
-        const auto step = static_cast<qsizetype>(1 + distance / std::max<int>(lines_.height(), 1));
+        const auto step = static_cast<qsizetype>(1 + distance / std::max<int>(lines_->height(), 1));
         scrollLines(point.y() < 0 ? -step : step);
         if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(kDragScrollInterval, this);
     } else {
@@ -198,7 +205,7 @@ void WordsBox::DragTo(QPoint point) {
     Select(anchor_, PlaceAt(inView), false);
 }
 
-void WordsBox::mouseReleaseEvent(QMouseEvent* event) {
+void LongTextView::mouseReleaseEvent(QMouseEvent* event) {
     dragScrollTimer_.stop();
     if (event->button() == Qt::LeftButton) {
         selecting_ = false;
@@ -208,17 +215,17 @@ void WordsBox::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void WordsBox::mouseDoubleClickEvent(QMouseEvent* event) {
+void LongTextView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     // The word under the mouse, not the one beside the nearest gap between characters.
     const std::size_t place = PlaceAt(event->position(), QTextLine::CursorOnCharacter);
-    Select(text_.WordStart(place), text_.WordEnd(place), false);
+    Select(text_->WordStart(place), text_->WordEnd(place), false);
     selecting_ = false;
-    tripleClick_.DoubleClicked(event->position().toPoint());
+    tripleClick_->DoubleClicked(event->position().toPoint());
     OfferSelection();
 }
 
-void WordsBox::wheelEvent(QWheelEvent* event) {
+void LongTextView::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & Qt::ControlModifier) {
         event->ignore();
         return;
@@ -231,7 +238,7 @@ void WordsBox::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void WordsBox::timerEvent(QTimerEvent* event) {
+void LongTextView::timerEvent(QTimerEvent* event) {
     if (event->timerId() == dragScrollTimer_.timerId()) {
         DragTo(dragPoint_);
     } else {
@@ -239,24 +246,24 @@ void WordsBox::timerEvent(QTimerEvent* event) {
     }
 }
 
-QMenu* WordsBox::createStandardContextMenu() {
+QMenu* LongTextView::createStandardContextMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     QAction* copyAction =
         menu->addAction(EditMenuEntry("QWidgetTextControl", "&Copy", QKeySequence::Copy));
     copyAction->setEnabled(hasSelectedText());
     SetThemeIcon(copyAction, "edit-copy");
-    connect(copyAction, &QAction::triggered, this, &WordsBox::copy);
+    connect(copyAction, &QAction::triggered, this, &LongTextView::copy);
     menu->addSeparator();
     QAction* selectAllAction =
         menu->addAction(EditMenuEntry("QWidgetTextControl", "Select All", QKeySequence::SelectAll));
-    selectAllAction->setEnabled(!text_.empty());
+    selectAllAction->setEnabled(!text_->empty());
     SetThemeIcon(selectAllAction, "edit-select-all");
-    connect(selectAllAction, &QAction::triggered, this, &WordsBox::selectAll);
+    connect(selectAllAction, &QAction::triggered, this, &LongTextView::selectAll);
     return menu;
 }
 
-void WordsBox::contextMenuEvent(QContextMenuEvent* event) {
+void LongTextView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

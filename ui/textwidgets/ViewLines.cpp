@@ -1,4 +1,4 @@
-#include "WordsLines.h"
+#include "ViewLines.h"
 
 #include <QTextLine>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "TextWords.h"
+#include "WordBoundaries.h"
 
 namespace quorvel::ui {
 namespace {
@@ -32,7 +32,7 @@ QTextLine NextLine(QTextLayout& layout, qreal width) {
 
 }  // namespace
 
-void WordsLines::Reset(const WordsText& text, const QFont& font, qreal width) {
+void ViewLines::Reset(const ViewText& text, const QFont& font, qreal width) {
     text_ = &text;
     font_ = font;
     width_ = std::max<qreal>(width, 1);
@@ -51,11 +51,11 @@ void WordsLines::Reset(const WordsText& text, const QFont& font, qreal width) {
     textHeight_ = line.naturalTextRect().height();
 }
 
-bool WordsLines::LaidOutFor(const QFont& font, qreal width) const {
+bool ViewLines::LaidOutFor(const QFont& font, qreal width) const {
     return font == font_ && std::max<qreal>(width, 1) == width_;
 }
 
-std::size_t WordsLines::Find(std::size_t count) {
+std::size_t ViewLines::Find(std::size_t count) {
     for (std::size_t piece = kFirstPieceBytes; !complete_ && starts_.size() < count;
          piece = NextPiece(piece)) {
         FindMore(piece);
@@ -63,7 +63,7 @@ std::size_t WordsLines::Find(std::size_t count) {
     return starts_.size();
 }
 
-std::size_t WordsLines::LineOf(std::size_t byte) {
+std::size_t ViewLines::LineOf(std::size_t byte) {
     for (std::size_t piece = kFirstPieceBytes; !complete_ && byte >= next_;
          piece = NextPiece(piece)) {
         FindMore(piece);
@@ -72,14 +72,14 @@ std::size_t WordsLines::LineOf(std::size_t byte) {
     return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - starts_.begin() - 1, 0));
 }
 
-std::size_t WordsLines::Count() {
+std::size_t ViewLines::Count() {
     for (std::size_t piece = kFirstPieceBytes; !complete_; piece = NextPiece(piece)) {
         FindMore(piece);
     }
     return starts_.size();
 }
 
-std::size_t WordsLines::End(std::size_t line) {
+std::size_t ViewLines::End(std::size_t line) {
     assert(line < starts_.size());
     Find(line + 2);
     if (line + 1 == starts_.size()) return text_->size();
@@ -92,18 +92,18 @@ std::size_t WordsLines::End(std::size_t line) {
     return end;
 }
 
-bool WordsLines::StartsParagraph(std::size_t line) const {
+bool ViewLines::StartsParagraph(std::size_t line) const {
     const std::size_t start = starts_[line];
     return start == 0 || text_->utf8()[start - 1] == '\n' || text_->utf8()[start - 1] == '\r';
 }
 
-bool WordsLines::EndsWithBreak(std::size_t line) {
+bool ViewLines::EndsWithBreak(std::size_t line) {
     return text_->BreakLength(End(line)) > 0;
 }
 
-void WordsLines::FindMore(std::size_t bytes) {
+void ViewLines::FindMore(std::size_t bytes) {
     assert(!complete_);
-    const WordsText& text = *text_;
+    const ViewText& text = *text_;
     for (std::size_t piece = bytes;; piece *= 2) {
         const std::size_t end = text.ParagraphEnd(next_, next_ + piece);
         const bool wholeParagraph = end == text.size() || text.BreakLength(end) > 0;
@@ -151,7 +151,7 @@ void WordsLines::FindMore(std::size_t bytes) {
     }
 }
 
-std::size_t WordsLines::LayOut(std::size_t line, QTextLayout& layout) {
+std::size_t ViewLines::LayOut(std::size_t line, QTextLayout& layout) {
     const std::size_t end = End(line);
     const bool wraps = end < text_->size() && !EndsWithBreak(line);
     const std::size_t laidOut = wraps ? End(line + 1) : end;

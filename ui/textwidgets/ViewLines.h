@@ -12,14 +12,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "WordsText.h"
+#include "ViewText.h"
 
 namespace quorvel::ui {
 
-class WordsLines {
+class ViewLines {
   public:
     // Forgets every line: the text, the font or the width of a line changed.
-    void Reset(const WordsText& text, const QFont& font, qreal width);
+    void Reset(const ViewText& text, const QFont& font, qreal width);
 
     // Whether the lines are those of this font and width of a line.
     bool LaidOutFor(const QFont& font, qreal width) const;
@@ -59,7 +59,7 @@ class WordsLines {
     // Finds the lines of one more piece of about bytes of text; the text must have more.
     void FindMore(std::size_t bytes);
 
-    const WordsText* text_ = nullptr;
+    const ViewText* text_ = nullptr;
     QFont font_;
     qreal width_ = 0;
     QTextOption option_;

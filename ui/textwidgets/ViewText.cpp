@@ -1,10 +1,10 @@
-#include "WordsText.h"
+#include "ViewText.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
 
-#include "TextWords.h"
+#include "WordBoundaries.h"
 
 namespace quorvel::ui {
 namespace {
@@ -14,12 +14,12 @@ constexpr std::size_t kBlock = 4096;
 
 }  // namespace
 
-void WordsText::Assign(std::string text) {
+void ViewText::Assign(std::string text) {
     text_ = std::move(text);
     checkpoints_.clear();
 }
 
-std::size_t WordsText::ParagraphEnd(std::size_t byte, std::size_t limit) const {
+std::size_t ViewText::ParagraphEnd(std::size_t byte, std::size_t limit) const {
     limit = std::min(limit, text_.size());
     if (byte >= limit) return limit;
     const char* from = text_.data() + byte;
@@ -31,26 +31,26 @@ std::size_t WordsText::ParagraphEnd(std::size_t byte, std::size_t limit) const {
                                      : end;
 }
 
-std::size_t WordsText::ParagraphStart(std::size_t byte) const {
+std::size_t ViewText::ParagraphStart(std::size_t byte) const {
     if (byte == 0) return 0;
     const std::size_t last = text_.find_last_of("\r\n", byte - 1);
     return last == std::string::npos ? 0 : last + 1;
 }
 
-std::size_t WordsText::BreakLength(std::size_t byte) const {
+std::size_t ViewText::BreakLength(std::size_t byte) const {
     if (byte >= text_.size()) return 0;
     if (text_[byte] == '\n') return 1;
     if (text_[byte] != '\r') return 0;
     return byte + 1 < text_.size() && text_[byte + 1] == '\n' ? 2 : 1;
 }
 
-std::size_t WordsText::Next(std::size_t byte) const {
+std::size_t ViewText::Next(std::size_t byte) const {
     if (byte >= text_.size()) return text_.size();
     if (const std::size_t lineBreak = BreakLength(byte)) return byte + lineBreak;
     return NextCodePoint(text_, byte);
 }
 
-std::size_t WordsText::Previous(std::size_t byte) const {
+std::size_t ViewText::Previous(std::size_t byte) const {
     if (byte == 0) return 0;
     if (byte >= 2 && text_[byte - 2] == '\r' && text_[byte - 1] == '\n') return byte - 2;
     return PreviousCodePoint(text_, byte);
@@ -76,7 +76,7 @@ bool StartsCharacter(const std::string& text, std::size_t i) {
 
 }  // namespace
 
-const std::vector<std::size_t>& WordsText::Checkpoints() const {
+const std::vector<std::size_t>& ViewText::Checkpoints() const {
     if (!checkpoints_.empty()) return checkpoints_;
     checkpoints_.reserve(text_.size() / kBlock + 1);
     std::size_t units = 0;
@@ -88,13 +88,13 @@ const std::vector<std::size_t>& WordsText::Checkpoints() const {
     return checkpoints_;
 }
 
-std::size_t WordsText::Units(std::size_t from, std::size_t to) const {
+std::size_t ViewText::Units(std::size_t from, std::size_t to) const {
     std::size_t units = 0;
     for (std::size_t i = from; i < to; ++i) units += UnitsOf(text_, i);
     return units;
 }
 
-std::size_t WordsText::Advance(std::size_t from, std::size_t units) const {
+std::size_t ViewText::Advance(std::size_t from, std::size_t units) const {
     std::size_t i = from;
     std::size_t counted = 0;
     while (i < text_.size() && (counted < units || !StartsCharacter(text_, i))) {
@@ -104,7 +104,7 @@ std::size_t WordsText::Advance(std::size_t from, std::size_t units) const {
     return i;
 }
 
-std::size_t WordsText::CharacterAt(std::size_t byte) const {
+std::size_t ViewText::CharacterAt(std::size_t byte) const {
     byte = std::min(byte, text_.size());
     const std::vector<std::size_t>& checkpoints = Checkpoints();
     if (byte == text_.size()) return checkpoints.back();
@@ -112,7 +112,7 @@ std::size_t WordsText::CharacterAt(std::size_t byte) const {
     return checkpoints[block] + Units(block * kBlock, byte);
 }
 
-std::size_t WordsText::ByteAt(std::size_t character) const {
+std::size_t ViewText::ByteAt(std::size_t character) const {
     const std::vector<std::size_t>& checkpoints = Checkpoints();
     if (character >= checkpoints.back()) return text_.size();
     // The last block that starts at or before the character, then byte by byte.
@@ -121,7 +121,7 @@ std::size_t WordsText::ByteAt(std::size_t character) const {
     return Advance(block * kBlock, character - checkpoints[block]);
 }
 
-QString WordsText::Shown(std::size_t from, std::size_t to) const {
+QString ViewText::Shown(std::size_t from, std::size_t to) const {
     assert(from <= to && to <= text_.size());
     QString shown = QString::fromUtf8(text_.data() + from, static_cast<qsizetype>(to - from));
     if (std::memchr(text_.data() + from, '\r', to - from) != nullptr) {
@@ -131,19 +131,19 @@ QString WordsText::Shown(std::size_t from, std::size_t to) const {
     return shown;
 }
 
-std::size_t WordsText::WordStart(std::size_t byte) const {
+std::size_t ViewText::WordStart(std::size_t byte) const {
     return text_words::WordStart(text_, byte, *this);
 }
 
-std::size_t WordsText::WordEnd(std::size_t byte) const {
+std::size_t ViewText::WordEnd(std::size_t byte) const {
     return text_words::WordEnd(text_, byte, *this);
 }
 
-std::size_t WordsText::NextWordStart(std::size_t byte) const {
+std::size_t ViewText::NextWordStart(std::size_t byte) const {
     return text_words::NextWordStart(text_, byte, *this);
 }
 
-std::size_t WordsText::PreviousWordStart(std::size_t byte) const {
+std::size_t ViewText::PreviousWordStart(std::size_t byte) const {
     return text_words::PreviousWordStart(text_, byte, *this);
 }
 

@@ -12,7 +12,7 @@
 
 namespace quorvel::ui {
 
-class WordsText {
+class ViewText {
   public:
     void Assign(std::string text);
     const std::string& utf8() const { return text_; }

@@ -7,8 +7,9 @@
 
 #include "AboutLayout.h"
 #include "Fonts.h"
-#include "WidgetKinds.h"
-#include "platform/SysInfo.h"
+#include "Pictures.h"
+#include "ShownText.h"
+#include "SysInfo.h"
 
 namespace quorvel::ui {
 

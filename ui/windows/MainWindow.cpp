@@ -16,16 +16,17 @@
 
 #include "AboutWindow.h"
 #include "Captions.h"
+#include "CompactIndicatorStyle.h"
 #include "Fonts.h"
 #include "LengthTips.h"
 #include "Limits.h"
+#include "LongLineEdit.h"
+#include "LongTextView.h"
 #include "MainWindowLayout.h"
 #include "ModelBinding.h"
-#include "NumberField.h"
+#include "Pictures.h"
 #include "ScreenReader.h"
 #include "SplashWindow.h"
-#include "WidgetKinds.h"
-#include "WordsBox.h"
 
 namespace quorvel::ui {
 namespace {
@@ -43,8 +44,8 @@ Box* AddTextBox(QWidget* client, const char* name, Qt::Alignment alignment = Qt:
 }
 
 // Takes up to typingLimit typed characters; what the program writes is shown whole.
-NumberField* AddNumberField(QWidget* client, const char* name, std::size_t typingLimit) {
-    auto* field = AddTextBox<NumberField>(client, name);
+LongLineEdit* AddLongLineEdit(QWidget* client, const char* name, std::size_t typingLimit) {
+    auto* field = AddTextBox<LongLineEdit>(client, name);
     field->setMaxLength(static_cast<qsizetype>(typingLimit));
     return field;
 }
@@ -146,12 +147,12 @@ void MainWindow::BuildMenu() {
 
 void MainWindow::BuildControls(QWidget* client) {
     widgets_.frm = this;
-    widgets_.tfInput1 = AddNumberField(client, "tfInput1", kMaxFieldChars);
-    widgets_.tfInput2 = AddNumberField(client, "tfInput2", kMaxFieldChars);
+    widgets_.tfInput1 = AddLongLineEdit(client, "tfInput1", kMaxFieldChars);
+    widgets_.tfInput2 = AddLongLineEdit(client, "tfInput2", kMaxFieldChars);
     QPushButton* calc = AddButton(client, "bsCalc", frm_texts::kCalc);
     // The result and the remainder take any length the user types or pastes.
     const auto anyLength = static_cast<std::size_t>(std::numeric_limits<qsizetype>::max());
-    widgets_.tfSolution = AddNumberField(client, "tfSolution", anyLength);
+    widgets_.tfSolution = AddLongLineEdit(client, "tfSolution", anyLength);
 
     auto* options = new QButtonGroup(this);
     for (const OptionEntry& entry : kOptions) {
@@ -165,7 +166,7 @@ void MainWindow::BuildControls(QWidget* client) {
 
     widgets_.lbStdCalcType = AddSignLabel(client, "lbStdCalcType", Qt::AlignRight);
     widgets_.lbStdCalcSolution = AddSignLabel(client, "lbStdCalcSolution", Qt::AlignRight);
-    widgets_.tfRest = AddNumberField(client, "tfRest", anyLength);
+    widgets_.tfRest = AddLongLineEdit(client, "tfRest", anyLength);
     widgets_.lbRest = AddSignLabel(client, "lbRest", Qt::AlignLeft);
     QPushButton* reset = AddButton(client, "bsReset", frm_texts::kReset);
     widgets_.lbLength = AddLabel(client, "lbLength");
@@ -174,9 +175,9 @@ void MainWindow::BuildControls(QWidget* client) {
     widgets_.lbLengthSolution = AddLabel(client, "lbLengthSolution");
     widgets_.lbLengthRest = AddLabel(client, "lbLengthRest");
 
-    widgets_.tfSolutionWords = new WordsBox(client);
+    widgets_.tfSolutionWords = new LongTextView(client);
     Place(widgets_.tfSolutionWords, PlaceOf("tfSolutionWords"));
-    connect(widgets_.tfSolutionWords, &WordsBox::textChanged, this,
+    connect(widgets_.tfSolutionWords, &LongTextView::textChanged, this,
             [this] { wordsRewritten_ = true; });
 
     widgets_.chkTausender = new QCheckBox(QString::fromUtf8(frm_texts::kTausender), client);
@@ -203,8 +204,8 @@ void MainWindow::BuildControls(QWidget* client) {
     connect(calc, &QPushButton::clicked, this, &MainWindow::OnCalcClick);
     connect(reset, &QPushButton::clicked, this, &MainWindow::OnResetClick);
     // returnPressed comes for the main Enter key and the keypad's Enter alike.
-    connect(widgets_.tfInput1, &NumberField::returnPressed, this, &MainWindow::OnInput1Enter);
-    connect(widgets_.tfInput2, &NumberField::returnPressed, this, &MainWindow::OnInput2Enter);
+    connect(widgets_.tfInput1, &LongLineEdit::returnPressed, this, &MainWindow::OnInput1Enter);
+    connect(widgets_.tfInput2, &LongLineEdit::returnPressed, this, &MainWindow::OnInput2Enter);
 }
 
 void MainWindow::ConnectCopy(QPushButton* button, TextBoxModel MainWindowModel::*source) {
@@ -272,7 +273,7 @@ void MainWindow::OnCalcClick() {
 
 void MainWindow::ReadOutWords() {
     if (!QAccessible::isActive()) return;
-    WordsBox* words = widgets_.tfSolutionWords;
+    LongTextView* words = widgets_.tfSolutionWords;
     // Readers speak the changes of the control with the focus; unchanged words are told again.
     if (words->hasFocus()) {
         if (!wordsRewritten_) AnnounceText(words, words->toPlainText());

@@ -11,16 +11,16 @@ class QRadioButton;
 
 namespace quorvel::ui {
 
-class NumberField;
-class WordsBox;
+class LongLineEdit;
+class LongTextView;
 
 struct MainWindowWidgets {
     QMainWindow* frm = nullptr;
-    NumberField* tfInput1 = nullptr;
-    NumberField* tfInput2 = nullptr;
-    NumberField* tfSolution = nullptr;
-    NumberField* tfRest = nullptr;
-    WordsBox* tfSolutionWords = nullptr;
+    LongLineEdit* tfInput1 = nullptr;
+    LongLineEdit* tfInput2 = nullptr;
+    LongLineEdit* tfSolution = nullptr;
+    LongLineEdit* tfRest = nullptr;
+    LongTextView* tfSolutionWords = nullptr;
     QLineEdit* tfNachkommaStellen = nullptr;
     QCheckBox* chkTausender = nullptr;
     std::array<QRadioButton*, 4> opStdCalc{};

@@ -8,9 +8,9 @@
 #include <cassert>
 #include <string>
 
-#include "NumberField.h"
-#include "WidgetKinds.h"
-#include "WordsBox.h"
+#include "LongLineEdit.h"
+#include "LongTextView.h"
+#include "ShownText.h"
 
 namespace quorvel::ui {
 namespace {
@@ -21,7 +21,7 @@ void ShowVisibility(QWidget* widget, bool visible) {
 
 // A number field holds UTF-8 as the model does: the text is copied when it changed, never
 // converted.
-BoundControl Bind(NumberField* field, TextBoxModel MainWindowModel::*box) {
+BoundControl Bind(LongLineEdit* field, TextBoxModel MainWindowModel::*box) {
     return {[field, box](MainWindowModel& model) {
                 std::string& text = (model.*box).Text;
                 if (text != field->utf8()) text = field->utf8();
@@ -45,7 +45,7 @@ BoundControl Bind(QLineEdit* edit, TextBoxModel MainWindowModel::*box) {
 
 // The words box is read-only for the user and holds UTF-8 as the model does; it takes a text
 // only when it differs from what it shows, so an unchanged text keeps its place in view.
-BoundControl Bind(WordsBox* box, TextBoxModel MainWindowModel::*field) {
+BoundControl Bind(LongTextView* box, TextBoxModel MainWindowModel::*field) {
     return {nullptr, [box, field](const MainWindowModel& model) {
                 const TextBoxModel& now = model.*field;
                 if (now.Text != box->utf8()) box->setUtf8(now.Text);

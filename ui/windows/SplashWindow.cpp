@@ -9,8 +9,9 @@
 #include <QTimer>
 
 #include "Fonts.h"
+#include "Pictures.h"
+#include "ShownText.h"
 #include "SplashLayout.h"
-#include "WidgetKinds.h"
 
 namespace quorvel::ui {
 namespace {

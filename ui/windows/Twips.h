@@ -3,6 +3,7 @@
 // pixel at 96 dpi; Qt scales those pixels to the screen. ToPixels is the one conversion.
 
 #include <QRect>
+#include <QWidget>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -28,6 +29,12 @@ constexpr int ToPixels(int twips) {
 inline QRect ToPixels(const TwipsRect& place) {
     return {ToPixels(place.left), ToPixels(place.top), ToPixels(place.width),
             ToPixels(place.height)};
+}
+
+// Gives widget the name and the geometry of its table entry.
+inline void Place(QWidget* widget, const TwipsRect& place) {
+    widget->setObjectName(QString::fromLatin1(place.name));
+    widget->setGeometry(ToPixels(place));
 }
 
 // The entry of a window's table for the control name; the name must be in the table.

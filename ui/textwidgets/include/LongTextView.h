@@ -15,23 +15,25 @@
 #include <QTextLayout>
 #include <QTextLine>
 #include <cstddef>
+#include <memory>
 #include <string>
-
-#include "TripleClick.h"
-#include "WordsLines.h"
-#include "WordsText.h"
 
 class QMenu;
 
 namespace quorvel::ui {
 
-class WordsBox : public QAbstractScrollArea {
+class TripleClick;
+class ViewLines;
+class ViewText;
+
+class LongTextView : public QAbstractScrollArea {
     Q_OBJECT
   public:
-    explicit WordsBox(QWidget* parent = nullptr);
+    explicit LongTextView(QWidget* parent = nullptr);
+    ~LongTextView() override;
 
     // The text as the program wrote it.
-    const std::string& utf8() const { return text_.utf8(); }
+    const std::string& utf8() const;
     // Shows text from its first line on, with nothing selected; a screen reader is told the
     // new text.
     void setUtf8(std::string text);
@@ -95,7 +97,7 @@ class WordsBox : public QAbstractScrollArea {
     void timerEvent(QTimerEvent* event) override;
 
   private:
-    friend class WordsBoxAccessible;
+    friend class LongTextViewAccessible;
 
     // Space around the text inside the frame, as a plain text editor's document keeps it.
     static constexpr int kMargin = 4;
@@ -132,8 +134,8 @@ class WordsBox : public QAbstractScrollArea {
     std::size_t PlaceInLine(std::size_t byte, std::ptrdiff_t lines);
     void DragTo(QPoint point);
 
-    WordsText text_;
-    WordsLines lines_;
+    std::unique_ptr<ViewText> text_;
+    std::unique_ptr<ViewLines> lines_;
     std::size_t top_ = 0;     // the first line in view
     std::size_t anchor_ = 0;  // the fixed end of the selection
     std::size_t focus_ = 0;   // the moving end; == anchor_ when nothing is selected
@@ -141,8 +143,8 @@ class WordsBox : public QAbstractScrollArea {
     bool selecting_ = false;  // the left button is down and drags the selection
     QPoint dragPoint_;        // where the mouse is while dragging beyond an edge
     QBasicTimer dragScrollTimer_;
-    TripleClick tripleClick_;  // a third click selects the paragraph
-    int wheelRemainder_ = 0;   // wheel turns of less than a line, kept for the next one
+    std::unique_ptr<TripleClick> tripleClick_;  // a third click selects the paragraph
+    int wheelRemainder_ = 0;  // wheel turns of less than a line, kept for the next one
 };
 
 }  // namespace quorvel::ui

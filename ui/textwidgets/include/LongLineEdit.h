@@ -7,35 +7,43 @@
 
 #include <QBasicTimer>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QWidget>
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include "EditHistory.h"
-#include "FieldText.h"
-#include "FieldView.h"
-#include "TripleClick.h"
+#include <utility>
 
 class QMenu;
+class QPainter;
 class QStyleOptionFrame;
 
 namespace quorvel::ui {
 
-class NumberField : public QWidget {
+class EditHistory;
+class FieldText;
+class FieldView;
+class TripleClick;
+struct TextEdit;
+enum class EditKind;
+
+class LongLineEdit : public QWidget {
     Q_OBJECT
   public:
-    explicit NumberField(QWidget* parent = nullptr);
+    explicit LongLineEdit(QWidget* parent = nullptr);
+    ~LongLineEdit() override;
 
     // The text as the calculator reads it.
-    const std::string& utf8() const { return text_.utf8(); }
+    const std::string& utf8() const;
     // Shows a text the program writes: whole, whatever the typing limit; the caret goes to
     // the end and the undo history is cleared.
     void setUtf8(std::string text);
     QString text() const;
     void setText(const QString& text);
-    qsizetype length() const { return Count(text_.size()); }
+    qsizetype length() const;
 
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
@@ -56,8 +64,8 @@ class NumberField : public QWidget {
     qsizetype selectionLength() const;
     QString selectedText() const;
     void setSelection(qsizetype start, qsizetype length);
-    bool isUndoAvailable() const { return !readOnly_ && history_.CanUndo(); }
-    bool isRedoAvailable() const { return !readOnly_ && history_.CanRedo(); }
+    bool isUndoAvailable() const;
+    bool isRedoAvailable() const;
 
     // Where the caret stands, in widget coordinates.
     QRect cursorRect() const;
@@ -82,8 +90,18 @@ class NumberField : public QWidget {
     void paste();
 
   signals:
+    // The signals of a line edit. The text goes out as a QString only when a receiver is
+    // connected, since a long text costs milliseconds to convert.
+    // Any change of the text, by the user or the program.
+    void textChanged(const QString& text);
+    // A change by the user: typing, deleting, pasting, dropping, undo and redo.
+    void textEdited(const QString& text);
+    void cursorPositionChanged(int oldPosition, int newPosition);
+    void selectionChanged();
     // Enter or the keypad's Enter; the key then goes on to the parent.
     void returnPressed();
+    // After Enter, or when the focus leaves a field the user has changed.
+    void editingFinished();
 
   protected:
     bool event(QEvent* event) override;
@@ -102,18 +120,22 @@ class NumberField : public QWidget {
     void inputMethodEvent(QInputMethodEvent* event) override;
 
   private:
-    friend class NumberFieldAccessible;
+    friend class LongLineEditAccessible;
 
     static qsizetype Count(std::size_t characters) { return static_cast<qsizetype>(characters); }
     std::size_t Clamp(qsizetype position) const;
     std::size_t SelectionBegin() const { return std::min(caret_, anchor_); }
     std::size_t SelectionEnd() const { return std::max(caret_, anchor_); }
 
-    // The one way the text changes by editing: count characters from position become insert.
-    void Replace(std::size_t position, std::size_t count, std::string_view insert, bool typed);
+    // The one way the text changes by editing: count units from position become insert.
+    void Replace(std::size_t position, std::size_t count, std::string_view insert, EditKind kind);
     // Puts text in place of the selection, cut to the typing limit.
     void InsertUtf8(std::string_view text, bool typed);
     void DeleteSelection();
+    // Where the caret goes by one character to the right or left: a whole grapheme, so an
+    // accent stays with its letter.
+    std::size_t NextCaretPlace(std::size_t position) const;
+    std::size_t PreviousCaretPlace(std::size_t position) const;
     void ApplyHistoryStep(const TextEdit& step, bool undoing);
     // Moves the caret; with mark, the selection reaches from the anchor to it.
     void MoveCaret(std::size_t position, bool mark);
@@ -127,24 +149,44 @@ class NumberField : public QWidget {
     bool IsTypedText(const QKeyEvent* event) const;
     void InitStyleOption(QStyleOptionFrame* option) const;
     QRect LineRect() const;
+    void PaintLine(QPainter& painter, const QRect& line, const FieldText& text,
+                   const FieldView& view, std::pair<std::size_t, std::size_t> selection,
+                   std::optional<std::size_t> caret) const;
+    // What an input method composes stands in the text at the caret, as in a line edit: the
+    // text behind it moves on, a right-aligned text moves left, and the view scrolls to the
+    // input method's cursor. Only the stretch in view is put together with the composition.
+    struct Composition;
+    Composition Compose(const QRect& line) const;
+    void PaintComposition(QPainter& painter, const QRect& line) const;
+    // Whether a mouse event falls on the composition; a release there goes to the input
+    // method as a click.
+    bool MouseOnComposition(QMouseEvent* event);
+    // Ends a composition as the input method commits it.
+    void CommitComposition();
     // Keeps the caret in view after a change and repaints.
     void Refresh();
     void RestartBlinking();
     void DragTo(int x);
     // Tells screen readers where the caret and the selection are now.
     void TellCaret(bool caretMoved, bool selectionChanged);
+    // Sends textChanged and, for the user's edits, textEdited.
+    void TellTextChanged(bool edited);
 
-    FieldText text_;
-    FieldView view_;
-    EditHistory history_;
+    std::unique_ptr<FieldText> text_;
+    std::unique_ptr<FieldView> view_;
+    std::unique_ptr<EditHistory> history_;
     std::size_t caret_ = 0;
     std::size_t anchor_ = 0;  // the other end of the selection; == caret_ when none
     std::size_t maxLength_ = 32767;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool readOnly_ = false;
-    bool focusArriving_ = false;  // in focusInEvent: caret news wait for the focus news
-    bool focusLeaving_ = false;   // in focusOutEvent: caret news are not sent
-    QString preedit_;             // what an input method is composing, not yet part of the text
+    bool edited_ = false;          // the user changed the text since the last editingFinished
+    bool focusArriving_ = false;   // in focusInEvent: caret news wait for the focus news
+    bool focusLeaving_ = false;    // in focusOutEvent: caret news are not sent
+    QString preedit_;              // what an input method is composing, not yet part of the text
+    qsizetype preeditCursor_ = 0;  // the input method's cursor in preedit_
+    bool preeditCursorShown_ = true;
+    QList<QInputMethodEvent::Attribute> preeditFormats_;
     std::function<QString(const QString&)> pastedTextFilter_;
 
     bool caretShown_ = false;
@@ -152,7 +194,7 @@ class NumberField : public QWidget {
     bool selecting_ = false;  // the left button is down and drags the selection
     int dragX_ = 0;           // where the mouse is while dragging beyond an edge
     QBasicTimer dragScrollTimer_;
-    TripleClick tripleClick_;  // a third click selects everything
+    std::unique_ptr<TripleClick> tripleClick_;  // a third click selects everything
 };
 
 }  // namespace quorvel::ui
