@@ -1,0 +1,257 @@
+// The long line edit held to QLineEdit row by row: each row of the keyboard, clipboard and
+// input-method tables runs on both, and text, caret, selection, clipboard, what an input
+// method is told and the signals must agree. An input method's composition in a
+// right-aligned field is drawn inside the text, as the whole text would be.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCharFormat>
+
+#include "LongLineEdit.h"
+
+using quorvel::ui::LongLineEdit;
+
+namespace {
+
+// Both widgets side by side, as the window places a field: 673 x 19 pixels.
+struct BothEdits {
+    QWidget window;
+    QLineEdit* stock = new QLineEdit(&window);
+    LongLineEdit* ours = new LongLineEdit(&window);
+
+    explicit BothEdits(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
+        stock->setGeometry(10, 10, 673, 19);
+        ours->setGeometry(10, 40, 673, 19);
+        for (QWidget* edit : {static_cast<QWidget*>(stock), static_cast<QWidget*>(ours)}) {
+            edit->setFocusPolicy(Qt::NoFocus);
+        }
+        stock->setAlignment(alignment | Qt::AlignVCenter);
+        ours->setAlignment(alignment | Qt::AlignVCenter);
+        stock->setText(text);
+        ours->setText(text);
+        window.resize(700, 70);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) qFatal("edits not shown");
+    }
+};
+
+// Key names of the tables: "Shift+Left", "Ctrl+Z"; any other name types its characters, a
+// character beyond the basic plane as one key.
+void Press(QWidget* edit, const QString& keys) {
+    for (const QString& name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QKeySequence sequence(name);
+        if (name.size() <= 2 && (name.size() == 1 || name.at(0).isHighSurrogate())) {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, name, Qt::NoModifier);
+        } else {
+            const QKeyCombination combination = sequence[0];
+            QTest::keyClick(edit, combination.key(), combination.keyboardModifiers());
+        }
+    }
+}
+
+void SendInputMethod(QWidget* edit, const QString& preedit, const QString& commit,
+                     const QList<QInputMethodEvent::Attribute>& attributes = {}) {
+    QInputMethodEvent event(preedit, attributes);
+    event.setCommitString(commit);
+    QApplication::sendEvent(edit, &event);
+}
+
+const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+const QString kAccented = QStringLiteral("e\u0301x");  // e, combining acute, x
+
+}  // namespace
+
+class LongLineEditBesideQLineEditTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void keysAndClipboard_data();
+    void keysAndClipboard();
+    void inputMethod_data();
+    void inputMethod();
+    void signalsOfALineEdit_data();
+    void signalsOfALineEdit();
+    void compositionStandsInsideARightAlignedText();
+};
+
+void LongLineEditBesideQLineEditTest::keysAndClipboard_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    const QString emojiText = QStringLiteral("a") + kEmoji + QStringLiteral("b");
+    QTest::newRow("End after an emoji") << emojiText << "End";
+    QTest::newRow("Right over an emoji") << emojiText << "Home Right Right";
+    QTest::newRow("Left over an emoji") << emojiText << "End Left Left";
+    QTest::newRow("Shift+Left over an emoji, copied")
+        << emojiText << "End Shift+Left Shift+Left Ctrl+C";
+    QTest::newRow("Backspace over an emoji") << emojiText << "End Backspace Backspace";
+    QTest::newRow("Delete of an emoji") << emojiText << "Home Right Delete";
+    QTest::newRow("Right over a combining accent") << kAccented << "Home Right";
+    QTest::newRow("Left over a combining accent") << kAccented << "End Left Left";
+    QTest::newRow("Delete of a letter with its accent") << kAccented << "Home Delete";
+    QTest::newRow("Backspace after an accent") << kAccented << "End Left Backspace";
+    QTest::newRow("Backspaces undone at once") << "123"
+                                               << "Backspace Backspace Ctrl+Z";
+    QTest::newRow("Deletes undone at once") << "123"
+                                            << "Home Delete Delete Ctrl+Z";
+    QTest::newRow("Backspaces, undo, redo") << "123"
+                                            << "Backspace Backspace Ctrl+Z Ctrl+Y";
+    QTest::newRow("typing undone at once") << ""
+                                           << "1 2 3 Ctrl+Z";
+    QTest::newRow("typing after a move is a step of its own") << "12"
+                                                              << "Left 3 Ctrl+Z";
+    QTest::newRow("Backspace then typing") << "123"
+                                           << "Backspace 4 Ctrl+Z";
+    QTest::newRow("Backspace then typing, undone twice") << "123"
+                                                         << "Backspace 4 Ctrl+Z Ctrl+Z";
+    QTest::newRow("Backspaces after a move") << "12345"
+                                             << "Backspace Left Backspace Ctrl+Z";
+    QTest::newRow("Shift+Home") << "12 345"
+                                << "Left Shift+Home";
+    QTest::newRow("Ctrl+Left, Shift+End") << "12 345"
+                                          << "Ctrl+Left Shift+End";
+    QTest::newRow("copy") << "abc"
+                          << "Shift+Left Shift+Left Ctrl+C";
+    QTest::newRow("cut all") << "abc"
+                             << "Ctrl+A Ctrl+X";
+    QTest::newRow("cut, paste twice") << "abc"
+                                      << "Shift+Left Ctrl+X Home Ctrl+V Ctrl+V";
+    QTest::newRow("paste replaces the selection") << "abc"
+                                                  << "Shift+Left Ctrl+C Ctrl+A Ctrl+V";
+    QTest::newRow("Ctrl+Backspace") << "12 345"
+                                    << "Ctrl+Backspace";
+    QTest::newRow("selection typed over") << "12345"
+                                          << "Shift+Left Shift+Left 9";
+}
+
+void LongLineEditBesideQLineEditTest::keysAndClipboard() {
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    BothEdits edits(text);
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    Press(edits.stock, keys);
+    const QString stockClipboard = QGuiApplication::clipboard()->text();
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    Press(edits.ours, keys);
+    QCOMPARE(edits.ours->text(), edits.stock->text());
+    QCOMPARE(edits.ours->cursorPosition(), edits.stock->cursorPosition());
+    QCOMPARE(edits.ours->selectionStart(), edits.stock->selectionStart());
+    QCOMPARE(edits.ours->selectedText(), edits.stock->selectedText());
+    QCOMPARE(QGuiApplication::clipboard()->text(), stockClipboard);
+    QCOMPARE(edits.ours->isUndoAvailable(), edits.stock->isUndoAvailable());
+}
+
+void LongLineEditBesideQLineEditTest::inputMethod_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");  // before the input method speaks
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    const QString emojiText = QStringLiteral("a") + kEmoji + QStringLiteral("b");
+    QTest::newRow("commit") << "12"
+                            << ""
+                            << ""
+                            << "3";
+    QTest::newRow("composing") << "12"
+                               << "Left"
+                               << "x"
+                               << "";
+    QTest::newRow("commit over a selection") << "123"
+                                             << "Shift+Left"
+                                             << ""
+                                             << "ä";
+    QTest::newRow("after an emoji") << emojiText << "End"
+                                    << ""
+                                    << "";
+    QTest::newRow("between an emoji and b") << emojiText << "End Left"
+                                            << ""
+                                            << "";
+}
+
+void LongLineEditBesideQLineEditTest::inputMethod() {
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    BothEdits edits(text);
+    for (QWidget* edit : {static_cast<QWidget*>(edits.stock), static_cast<QWidget*>(edits.ours)}) {
+        Press(edit, keys);
+        if (!preedit.isEmpty() || !commit.isEmpty()) SendInputMethod(edit, preedit, commit);
+    }
+    QCOMPARE(edits.ours->text(), edits.stock->text());
+    QCOMPARE(edits.ours->cursorPosition(), edits.stock->cursorPosition());
+    for (const Qt::InputMethodQuery query :
+         {Qt::ImCursorPosition, Qt::ImAnchorPosition, Qt::ImSurroundingText, Qt::ImCurrentSelection,
+          Qt::ImTextBeforeCursor, Qt::ImTextAfterCursor, Qt::ImAbsolutePosition}) {
+        QCOMPARE(edits.ours->inputMethodQuery(query), edits.stock->inputMethodQuery(query));
+    }
+}
+
+void LongLineEditBesideQLineEditTest::signalsOfALineEdit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("typing") << "12"
+                            << "3 4";
+    QTest::newRow("Backspace, undo") << "12"
+                                     << "Backspace Ctrl+Z";
+    QTest::newRow("moves only") << "12"
+                                << "Left Home End";
+    QTest::newRow("select and cut") << "123"
+                                    << "Shift+Left Ctrl+X";
+    QTest::newRow("Enter") << "12"
+                           << "3 Return";
+    QTest::newRow("Enter unchanged") << "12"
+                                     << "Return";
+}
+
+// textChanged, textEdited, returnPressed and editingFinished come as from a line edit, with
+// the same texts.
+void LongLineEditBesideQLineEditTest::signalsOfALineEdit() {
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    BothEdits edits(text);
+    QSignalSpy stockChanged(edits.stock, &QLineEdit::textChanged);
+    QSignalSpy stockEdited(edits.stock, &QLineEdit::textEdited);
+    QSignalSpy stockReturn(edits.stock, &QLineEdit::returnPressed);
+    QSignalSpy stockFinished(edits.stock, &QLineEdit::editingFinished);
+    QSignalSpy oursChanged(edits.ours, &LongLineEdit::textChanged);
+    QSignalSpy oursEdited(edits.ours, &LongLineEdit::textEdited);
+    QSignalSpy oursReturn(edits.ours, &LongLineEdit::returnPressed);
+    QSignalSpy oursFinished(edits.ours, &LongLineEdit::editingFinished);
+    Press(edits.stock, keys);
+    Press(edits.ours, keys);
+    QCOMPARE(oursChanged, stockChanged);
+    QCOMPARE(oursEdited, stockEdited);
+    QCOMPARE(oursReturn.count(), stockReturn.count());
+    QCOMPARE(oursFinished.count(), stockFinished.count());
+}
+
+// "123" with "4567" composed after it shows as "1234567" would, right-aligned and whole.
+void LongLineEditBesideQLineEditTest::compositionStandsInsideARightAlignedText() {
+    BothEdits composing(QStringLiteral("123"), Qt::AlignRight);
+    BothEdits whole(QStringLiteral("1234567"), Qt::AlignRight);
+    const QList<QInputMethodEvent::Attribute> plain = {
+        {QInputMethodEvent::TextFormat, 0, 4, QTextCharFormat()},
+        {QInputMethodEvent::Cursor, 4, 0, QVariant()}};
+    SendInputMethod(composing.ours, QStringLiteral("4567"), QString(), plain);
+    QCOMPARE(composing.ours->text(), QStringLiteral("123"));
+    QCOMPARE(composing.ours->grab().toImage(), whole.ours->grab().toImage());
+
+    // The input method's cursor and formats are its own: an underline shows.
+    const QTextCharFormat underlined = [] {
+        QTextCharFormat format;
+        format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        return format;
+    }();
+    SendInputMethod(composing.ours, QStringLiteral("4567"), QString(),
+                    {{QInputMethodEvent::TextFormat, 0, 4, underlined}});
+    QVERIFY(composing.ours->grab().toImage() != whole.ours->grab().toImage());
+    SendInputMethod(composing.ours, QString(), QStringLiteral("4567"));
+    QCOMPARE(composing.ours->text(), QStringLiteral("1234567"));
+    QCOMPARE(composing.ours->grab().toImage(), whole.ours->grab().toImage());
+}
+
+QTEST_MAIN(LongLineEditBesideQLineEditTest)
+#include "LongLineEditBesideQLineEditTest.moc"
