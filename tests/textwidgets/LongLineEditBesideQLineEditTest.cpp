@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QUrl>
 
 #include "LongLineEdit.h"
 
@@ -61,6 +64,24 @@ void SendInputMethod(QWidget* edit, const QString& preedit, const QString& commi
     QApplication::sendEvent(edit, &event);
 }
 
+// The middle of the character at position in ours, where both edits show it.
+QPoint Middle(LongLineEdit* ours, int position) {
+    const int caret = ours->cursorPosition();
+    ours->setCursorPosition(position);
+    const int left = ours->cursorRect().center().x();
+    ours->setCursorPosition(position + 1);
+    const int right = ours->cursorRect().center().x();
+    ours->setCursorPosition(caret);
+    return {(left + right) / 2, ours->height() / 2};
+}
+
+// The mouse moved to point with the left button held.
+void MoveHeld(QWidget* edit, QPoint point) {
+    QMouseEvent move(QEvent::MouseMove, point, edit->mapToGlobal(point), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &move);
+}
+
 const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 const QString kAccented = QStringLiteral("e\u0301x");  // e, combining acute, x
 
@@ -76,6 +97,12 @@ class LongLineEditBesideQLineEditTest : public QObject {
     void signalsOfALineEdit_data();
     void signalsOfALineEdit();
     void compositionStandsInsideARightAlignedText();
+    void mouse_data();
+    void mouse();
+    void doubleClickAndDrag_data();
+    void doubleClickAndDrag();
+    void dropOfText_data();
+    void dropOfText();
 };
 
 void LongLineEditBesideQLineEditTest::keysAndClipboard_data() {
@@ -251,6 +278,93 @@ void LongLineEditBesideQLineEditTest::compositionStandsInsideARightAlignedText()
     SendInputMethod(composing.ours, QString(), QStringLiteral("4567"));
     QCOMPARE(composing.ours->text(), QStringLiteral("1234567"));
     QCOMPARE(composing.ours->grab().toImage(), whole.ours->grab().toImage());
+}
+
+void LongLineEditBesideQLineEditTest::mouse_data() {
+    QTest::addColumn<int>("pressed");  // the character pressed on
+    QTest::addColumn<int>("moved");    // the character the mouse moves to, -1: none
+    QTest::newRow("click") << 6 << -1;
+    QTest::newRow("drag") << 6 << 11;
+    QTest::newRow("drag backwards") << 11 << 2;
+}
+
+void LongLineEditBesideQLineEditTest::mouse() {
+    QFETCH(int, pressed);
+    QFETCH(int, moved);
+    BothEdits edits(QStringLiteral("zwei drei vier fünf"));
+    const QPoint from = Middle(edits.ours, pressed);
+    const QPoint to = moved >= 0 ? Middle(edits.ours, moved) : from;
+    for (QWidget* edit : {static_cast<QWidget*>(edits.stock), static_cast<QWidget*>(edits.ours)}) {
+        QTest::mousePress(edit, Qt::LeftButton, {}, from);
+        if (moved >= 0) MoveHeld(edit, to);
+        QTest::mouseRelease(edit, Qt::LeftButton, {}, to);
+    }
+    QCOMPARE(edits.ours->selectedText(), edits.stock->selectedText());
+    QCOMPARE(edits.ours->cursorPosition(), edits.stock->cursorPosition());
+}
+
+void LongLineEditBesideQLineEditTest::doubleClickAndDrag_data() {
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("double click") << 6 << -1 << "drei";
+    QTest::newRow("drag on") << 6 << 11 << "drei vier";
+    QTest::newRow("drag back") << 11 << 1 << "zwei drei vier";
+    QTest::newRow("drag within the word") << 6 << 7 << "drei";
+}
+
+// A double click and a drag on select whole words and keep the first, as a text editor does
+// (a QLineEdit goes on character by character from one end of the word).
+void LongLineEditBesideQLineEditTest::doubleClickAndDrag() {
+    QFETCH(int, pressed);
+    QFETCH(int, moved);
+    QFETCH(QString, selected);
+    BothEdits edits(QStringLiteral("zwei drei vier fünf"));
+    const QPoint from = Middle(edits.ours, pressed);
+    const QPoint to = moved >= 0 ? Middle(edits.ours, moved) : from;
+    QTest::mousePress(edits.ours, Qt::LeftButton, {}, from);
+    QTest::mouseRelease(edits.ours, Qt::LeftButton, {}, from);
+    // As the mouse sends it: the second press comes as a double click, the button held on.
+    QMouseEvent second(QEvent::MouseButtonDblClick, from, edits.ours->mapToGlobal(from),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edits.ours, &second);
+    if (moved >= 0) MoveHeld(edits.ours, to);
+    QTest::mouseRelease(edits.ours, Qt::LeftButton, {}, to);
+    QCOMPARE(edits.ours->selectedText(), selected);
+}
+
+void LongLineEditBesideQLineEditTest::dropOfText_data() {
+    QTest::addColumn<int>("at");  // the character dropped on
+    QTest::newRow("before the first") << 0;
+    QTest::newRow("in the middle") << 2;
+}
+
+// Text dragged from another program and dropped lands where it was dropped.
+void LongLineEditBesideQLineEditTest::dropOfText() {
+    QFETCH(int, at);
+    BothEdits edits(QStringLiteral("4242"));
+    const QPoint point = Middle(edits.ours, at) - QPoint(2, 0);
+    for (QWidget* edit : {static_cast<QWidget*>(edits.stock), static_cast<QWidget*>(edits.ours)}) {
+        QMimeData data;
+        data.setText(QStringLiteral("abc"));
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    QCOMPARE(edits.ours->text(), edits.stock->text());
+    QCOMPARE(edits.ours->cursorPosition(), edits.stock->cursorPosition());
+
+    // Files are left to whoever watches the field.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/zahl.txt"))});
+    QDragEnterEvent enter(point, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edits.ours, &enter);
+    QVERIFY(!enter.isAccepted());
 }
 
 QTEST_MAIN(LongLineEditBesideQLineEditTest)

@@ -62,6 +62,7 @@ LongLineEdit::LongLineEdit(QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);
     setAttribute(Qt::WA_MacShowFocusRect);
+    setAcceptDrops(true);
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
@@ -406,8 +407,11 @@ void LongLineEdit::paintEvent(QPaintEvent*) {
     painter.setFont(view_->font());
     if (preedit_.isEmpty()) {
         const bool caret = caretShown_ && !readOnly_;
-        PaintLine(painter, line, *text_, *view_, {SelectionBegin(), SelectionEnd()},
-                  caret ? std::optional(caret_) : std::nullopt);
+        // While text is dragged over the field, the caret shows where it would drop.
+        const std::optional<std::size_t> shownCaret = dropCaret_ ? dropCaret_
+                                                      : caret    ? std::optional(caret_)
+                                                                 : std::nullopt;
+        PaintLine(painter, line, *text_, *view_, {SelectionBegin(), SelectionEnd()}, shownCaret);
     } else {
         PaintComposition(painter, line);
     }

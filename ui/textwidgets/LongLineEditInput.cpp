@@ -2,7 +2,9 @@
 // bindings of a line edit.
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -231,22 +233,118 @@ void LongLineEdit::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const QRect line = LineRect();
     const bool thirdClick = tripleClick_->IsThirdClick(event->position().toPoint());
+    const std::size_t position = PositionAtX(event->position().x());
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (thirdClick) {
         selectAll();
+    } else if (!shift && hasSelectedText() && position > SelectionBegin() &&
+               position < SelectionEnd()) {
+        // A press inside the selection may drag it out; a click without moving places the
+        // caret on release.
+        dragPending_ = true;
+        pressPoint_ = event->position().toPoint();
     } else {
-        const std::size_t position =
-            view_->PositionAt(*text_, event->position().x() - line.x(), line.width());
-        MoveCaret(position, event->modifiers() & Qt::ShiftModifier);
+        MoveCaret(position, shift);
         selecting_ = true;
+        wordAnchor_.reset();
     }
     RestartBlinking();
 }
 
 void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
     if (MouseOnComposition(event)) return;
+    if (dragPending_ && (event->buttons() & Qt::LeftButton)) {
+        if ((event->position().toPoint() - pressPoint_).manhattanLength() >=
+            QApplication::startDragDistance()) {
+            dragPending_ = false;
+            DragSelectionOut();
+        }
+        return;
+    }
     if (selecting_ && (event->buttons() & Qt::LeftButton)) DragTo(event->position().toPoint().x());
+}
+
+std::size_t LongLineEdit::PositionAtX(qreal x) const {
+    const QRect line = LineRect();
+    return view_->PositionAt(*text_, x - line.x(), line.width());
+}
+
+void LongLineEdit::DragSelectionOut() {
+    auto* data = new QMimeData;
+    data->setText(selectedText());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    const Qt::DropActions actions = readOnly_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction;
+    const Qt::DropAction done = drag->exec(actions, Qt::MoveAction);
+    // A move into this field itself was done by its drop.
+    if (done == Qt::MoveAction && !readOnly_ && drag->target() != this) {
+        history_->Separate();
+        DeleteSelection();
+        history_->Separate();
+    }
+}
+
+bool LongLineEdit::TakesDrop(const QDropEvent* event) const {
+    const QMimeData* data = event->mimeData();
+    if (readOnly_ || data == nullptr || !data->hasText()) return false;
+    // Files are the window's to take.
+    const QList<QUrl> urls = data->urls();
+    return urls.isEmpty() || !std::all_of(urls.begin(), urls.end(),
+                                          [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+void LongLineEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TakesDrop(event)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void LongLineEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakesDrop(event)) {
+        event->ignore();
+        return;
+    }
+    dropCaret_ = PositionAtX(event->position().x());
+    update();
+    event->acceptProposedAction();
+}
+
+void LongLineEdit::dragLeaveEvent(QDragLeaveEvent*) {
+    dropCaret_.reset();
+    update();
+}
+
+void LongLineEdit::dropEvent(QDropEvent* event) {
+    dropCaret_.reset();
+    if (!TakesDrop(event)) {
+        event->ignore();
+        update();
+        return;
+    }
+    std::size_t position = PositionAtX(event->position().x());
+    const bool fromHere = event->source() == this;
+    if (fromHere && position >= SelectionBegin() && position <= SelectionEnd()) {
+        // Onto the selection it came from: nothing moves.
+        event->ignore();
+        update();
+        return;
+    }
+    QString text = event->mimeData()->text();
+    if (pastedTextFilter_) text = pastedTextFilter_(text);
+    history_->Separate();
+    if (fromHere && event->dropAction() == Qt::MoveAction) {
+        const std::size_t length = SelectionEnd() - SelectionBegin();
+        if (position > SelectionBegin()) position -= length;
+        DeleteSelection();
+    }
+    MoveCaret(position, false);
+    InsertUtf8(text.toStdString(), false);
+    history_->Separate();
+    event->acceptProposedAction();
+    setFocus(Qt::MouseFocusReason);
 }
 
 // Drags the selection's end to x; beyond an edge the view keeps scrolling while the button
@@ -257,20 +355,38 @@ void LongLineEdit::DragTo(int x) {
     if (x < line.left() || x > line.right()) {
         const int distance = x < line.left() ? line.left() - x : x - line.right();
         const std::size_t step = 1 + static_cast<std::size_t>(distance) / 4;
-        MoveCaret(x < line.left() ? caret_ - std::min(step, caret_)
-                                  : std::min(caret_ + step, text_->size()),
-                  true);
+        SelectTo(x < line.left() ? caret_ - std::min(step, caret_)
+                                 : std::min(caret_ + step, text_->size()));
         if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(50, this);
         return;
     }
     dragScrollTimer_.stop();
-    MoveCaret(view_->PositionAt(*text_, x - line.x(), line.width()), true);
+    SelectTo(view_->PositionAt(*text_, x - line.x(), line.width()));
+}
+
+void LongLineEdit::SelectTo(std::size_t position) {
+    if (!wordAnchor_) {
+        MoveCaret(position, true);
+        return;
+    }
+    // After a double click the selection grows by whole words and keeps the first one.
+    const auto [wordStart, wordEnd] = *wordAnchor_;
+    if (position < wordStart) {
+        anchor_ = wordEnd;
+        MoveCaret(text_->WordStart(position), true);
+    } else {
+        anchor_ = wordStart;
+        MoveCaret(position > wordEnd ? text_->WordEnd(position) : wordEnd, true);
+    }
 }
 
 void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (MouseOnComposition(event)) return;
     dragScrollTimer_.stop();
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && dragPending_) {
+        dragPending_ = false;
+        MoveCaret(PositionAtX(event->position().x()), false);
+    } else if (event->button() == Qt::LeftButton) {
         selecting_ = false;
         OfferSelection();
     } else if (event->button() == Qt::MiddleButton && !readOnly_ &&
@@ -292,7 +408,8 @@ void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
         view_->PositionAt(*text_, event->position().x() - line.x(), line.width());
     anchor_ = text_->WordStart(position);
     MoveCaret(text_->WordEnd(position), true);
-    selecting_ = false;
+    wordAnchor_ = std::pair(anchor_, caret_);
+    selecting_ = true;  // dragging on extends word by word
     tripleClick_->DoubleClicked(event->position().toPoint());
     OfferSelection();
 }

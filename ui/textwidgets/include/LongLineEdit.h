@@ -118,6 +118,10 @@ class LongLineEdit : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     friend class LongLineEditAccessible;
@@ -167,6 +171,14 @@ class LongLineEdit : public QWidget {
     void Refresh();
     void RestartBlinking();
     void DragTo(int x);
+    // Moves the selection's end to position, by whole words after a double click.
+    void SelectTo(std::size_t position);
+    // The caret place nearest to x in widget coordinates.
+    std::size_t PositionAtX(qreal x) const;
+    // Whether a drop brings text this field takes: not read-only, and text rather than files.
+    bool TakesDrop(const QDropEvent* event) const;
+    // Drags the selection out, as text, once the mouse moved far enough from its press.
+    void DragSelectionOut();
     // Tells screen readers where the caret and the selection are now.
     void TellCaret(bool caretMoved, bool selectionChanged);
     // Sends textChanged and, for the user's edits, textEdited.
@@ -192,7 +204,11 @@ class LongLineEdit : public QWidget {
     bool caretShown_ = false;
     QBasicTimer blinkTimer_;
     bool selecting_ = false;  // the left button is down and drags the selection
-    int dragX_ = 0;           // where the mouse is while dragging beyond an edge
+    std::optional<std::pair<std::size_t, std::size_t>> wordAnchor_;  // the double-clicked word
+    bool dragPending_ = false;  // pressed inside the selection: a drag may start
+    QPoint pressPoint_;
+    std::optional<std::size_t> dropCaret_;  // where a drag over the field would drop
+    int dragX_ = 0;                         // where the mouse is while dragging beyond an edge
     QBasicTimer dragScrollTimer_;
     std::unique_ptr<TripleClick> tripleClick_;  // a third click selects everything
 };
