@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTranslator>
+#include <QWheelEvent>
 #include <memory>
 #include <random>
 #include <string>
@@ -131,6 +132,9 @@ class LongTextViewTest : public QObject {
     void mouseSelectionAndCopy();
     void keyboardSelection_data();
     void keyboardSelection();
+    void ctrlWheelZooms();
+    void doubleClickAndDragByWords_data();
+    void doubleClickAndDragByWords();
     void selectionKeysBeforeTheFirstPaint_data();
     void selectionKeysBeforeTheFirstPaint();
     void copyOfFiveMillionCharacters();
@@ -253,6 +257,10 @@ void LongTextViewTest::scrollingWithoutACaret_data() {
                               << "0";
     QTest::newRow("End") << "End"
                          << "bottom";
+    QTest::newRow("Space") << "Space"
+                           << "page";
+    QTest::newRow("Space Shift+Space") << "Space Shift+Space"
+                                       << "0";
 }
 
 void LongTextViewTest::scrollingWithoutACaret() {
@@ -372,6 +380,63 @@ void LongTextViewTest::keyboardSelection() {
     QCOMPARE(b.box->selectedText(), selected);
     Press(b.box, QStringLiteral("Ctrl+C"));
     if (!selected.isEmpty()) QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+}
+
+// Ctrl and the wheel make the text larger and smaller as in the editor, and the lines follow.
+void LongTextViewTest::ctrlWheelZooms() {
+    Boxes b;
+    b.Show(kHelpText);
+    for (const int angle : {120, 120, -120 * 3}) {
+        for (QWidget* view : {b.box->viewport(), b.editor->viewport()}) {
+            const QPointF point(100, 50);
+            QWheelEvent wheel(point, view->mapToGlobal(point), QPoint(), QPoint(0, angle),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+        }
+        QCOMPARE(b.box->font().pointSizeF(), b.editor->font().pointSizeF());
+    }
+    // The lines are laid out anew: a larger face puts fewer words on a wrapped line.
+    const QString before = b.box->visibleLines().value(2);
+    b.box->zoomIn(8);
+    QVERIFY(b.box->visibleLines().value(2).size() < before.size());
+}
+
+void LongTextViewTest::doubleClickAndDragByWords_data() {
+    QTest::addColumn<int>("pressed");  // the character double-clicked
+    QTest::addColumn<int>("moved");    // the character the mouse moves to with the button held
+    QTest::addColumn<QString>("selected");
+    const QString shown = Shown(kHelpText);
+    const int geben = static_cast<int>(shown.indexOf(QStringLiteral("Geben")));
+    QTest::newRow("on over a line end")
+        << geben + 2 << geben + 120
+        << "Geben Sie Zahlen mit maximal 32 762 Stellen an. (Tausender-Gruppierungspunkte "
+           "werden ggf. mitgezählt!)\nDie maximale Ausgabelänge";
+    QTest::newRow("back to the first line")
+        << geben + 8 << 3 << "Addition und Subtraktion:\n\nGeben Sie";
+    QTest::newRow("within the word") << geben + 1 << geben + 3 << "Geben";
+}
+
+// After a double click, dragging on selects whole words and keeps the first, as a text
+// editor does (where a word ends under the mouse, a text editor's rules differ in detail).
+void LongTextViewTest::doubleClickAndDragByWords() {
+    QFETCH(int, pressed);
+    QFETCH(int, moved);
+    QFETCH(QString, selected);
+    Boxes b;
+    b.Show(kHelpText);
+    QWidget* view = b.box->viewport();
+    const QPoint from = At(b.box, pressed);
+    const QPoint to = At(b.box, moved);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, from);
+    QMouseEvent second(QEvent::MouseButtonDblClick, from, view->mapToGlobal(from), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &second);
+    QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    QCOMPARE(b.box->selectedText(), selected);
 }
 
 void LongTextViewTest::selectionKeysBeforeTheFirstPaint_data() {

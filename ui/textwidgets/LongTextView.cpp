@@ -31,6 +31,14 @@ LongTextView::LongTextView(QWidget* parent)
 
 LongTextView::~LongTextView() = default;
 
+void LongTextView::zoomInF(float points) {
+    QFont zoomed = font();
+    const qreal size = zoomed.pointSizeF() + points;
+    if (size <= 0) return;
+    zoomed.setPointSizeF(size);
+    setFont(zoomed);
+}
+
 const std::string& LongTextView::utf8() const {
     return text_->utf8();
 }

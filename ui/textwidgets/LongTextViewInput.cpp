@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -131,7 +133,12 @@ bool LongTextView::HandleSelectionKey(QKeyEvent* event) {
 }
 
 bool LongTextView::HandleScrollKey(QKeyEvent* event) {
-    if (event->matches(QKeySequence::MoveToNextLine)) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Space && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        // Space pages down and Shift+Space up, as in a read-only text view.
+        const auto page = static_cast<qsizetype>(PageLines());
+        scrollLines(modifiers & Qt::ShiftModifier ? -page : page);
+    } else if (event->matches(QKeySequence::MoveToNextLine)) {
         scrollLines(1);
     } else if (event->matches(QKeySequence::MoveToPreviousLine)) {
         scrollLines(-1);
@@ -180,11 +187,33 @@ void LongTextView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const std::size_t begin = std::min(anchor_, focus_);
+    const std::size_t end = std::max(anchor_, focus_);
+    if (!extend && place > begin && place < end) {
+        // A press inside the selection may drag it out; a click without moving selects
+        // nothing on release.
+        dragPending_ = true;
+        pressPoint_ = event->position().toPoint();
+        return;
+    }
+    wordAnchor_.reset();
     Select(extend ? anchor_ : place, place, false);
     selecting_ = true;
 }
 
 void LongTextView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragPending_ && (event->buttons() & Qt::LeftButton)) {
+        if ((event->position().toPoint() - pressPoint_).manhattanLength() >=
+            QApplication::startDragDistance()) {
+            dragPending_ = false;
+            auto* data = new QMimeData;
+            data->setText(selectedText());
+            auto* drag = new QDrag(this);
+            drag->setMimeData(data);
+            drag->exec(Qt::CopyAction);
+        }
+        return;
+    }
     if (selecting_ && (event->buttons() & Qt::LeftButton)) DragTo(event->position().toPoint());
 }
 
@@ -202,12 +231,27 @@ void LongTextView::DragTo(QPoint point) {
         dragScrollTimer_.stop();
     }
     const QPoint inView(point.x(), std::clamp(point.y(), 0, std::max(bottom - 1, 0)));
-    Select(anchor_, PlaceAt(inView), false);
+    const std::size_t place = PlaceAt(inView);
+    if (!wordAnchor_) {
+        Select(anchor_, place, false);
+        return;
+    }
+    // After a double click the selection grows by whole words and keeps the first one.
+    const auto [wordStart, wordEnd] = *wordAnchor_;
+    if (place < wordStart) {
+        Select(wordEnd, text_->WordStart(place), false);
+    } else {
+        Select(wordStart, place > wordEnd ? text_->WordEnd(place) : wordEnd, false);
+    }
 }
 
 void LongTextView::mouseReleaseEvent(QMouseEvent* event) {
     dragScrollTimer_.stop();
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && dragPending_) {
+        dragPending_ = false;
+        const std::size_t place = PlaceAt(event->position());
+        Select(place, place, false);
+    } else if (event->button() == Qt::LeftButton) {
         selecting_ = false;
         OfferSelection();
     } else {
@@ -220,14 +264,17 @@ void LongTextView::mouseDoubleClickEvent(QMouseEvent* event) {
     // The word under the mouse, not the one beside the nearest gap between characters.
     const std::size_t place = PlaceAt(event->position(), QTextLine::CursorOnCharacter);
     Select(text_->WordStart(place), text_->WordEnd(place), false);
-    selecting_ = false;
+    wordAnchor_ = std::pair(anchor_, focus_);
+    selecting_ = true;  // dragging on extends word by word
     tripleClick_->DoubleClicked(event->position().toPoint());
     OfferSelection();
 }
 
 void LongTextView::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & Qt::ControlModifier) {
-        event->ignore();
+        // Zoom, as a read-only text view does: a point per notch.
+        zoomInF(static_cast<float>(event->angleDelta().y()) / 120.f);
+        event->accept();
         return;
     }
     // One notch of 120 scrolls the desktop's number of lines; finer wheels add up.

@@ -16,7 +16,9 @@
 #include <QTextLine>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 class QMenu;
 
@@ -79,6 +81,9 @@ class LongTextView : public QAbstractScrollArea {
     void copy() const;
     void scrollToTop();
     void scrollToBottom();
+    // Larger or smaller text by points, as a read-only text view zooms.
+    void zoomIn(int points = 1) { zoomInF(static_cast<float>(points)); }
+    void zoomOut(int points = 1) { zoomInF(-static_cast<float>(points)); }
 
   protected:
     bool event(QEvent* event) override;
@@ -133,6 +138,7 @@ class LongTextView : public QAbstractScrollArea {
     // The place one line up or down from byte, at the same x.
     std::size_t PlaceInLine(std::size_t byte, std::ptrdiff_t lines);
     void DragTo(QPoint point);
+    void zoomInF(float points);
 
     std::unique_ptr<ViewText> text_;
     std::unique_ptr<ViewLines> lines_;
@@ -140,8 +146,11 @@ class LongTextView : public QAbstractScrollArea {
     std::size_t anchor_ = 0;  // the fixed end of the selection
     std::size_t focus_ = 0;   // the moving end; == anchor_ when nothing is selected
 
-    bool selecting_ = false;  // the left button is down and drags the selection
-    QPoint dragPoint_;        // where the mouse is while dragging beyond an edge
+    bool selecting_ = false;    // the left button is down and drags the selection
+    bool dragPending_ = false;  // pressed inside the selection: a drag may start
+    QPoint pressPoint_;
+    std::optional<std::pair<std::size_t, std::size_t>> wordAnchor_;  // the double-clicked word
+    QPoint dragPoint_;  // where the mouse is while dragging beyond an edge
     QBasicTimer dragScrollTimer_;
     std::unique_ptr<TripleClick> tripleClick_;  // a third click selects the paragraph
     int wheelRemainder_ = 0;  // wheel turns of less than a line, kept for the next one
