@@ -8,9 +8,12 @@
 namespace quorvel::ui {
 
 std::size_t Utf16Length(std::string_view utf8) {
+    // Without branches, so that the compiler runs it over many bytes at once: every byte that
+    // starts a character counts one, and a four-byte one once more.
     std::size_t units = 0;
     for (const char byte : utf8) {
-        if (!IsContinuation(byte)) units += Utf16Units(byte);
+        const auto value = static_cast<unsigned char>(byte);
+        units += static_cast<std::size_t>((value & 0xC0) != 0x80) + (value >= 0xF0);
     }
     return units;
 }
