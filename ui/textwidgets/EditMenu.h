@@ -1,5 +1,5 @@
 #pragma once
-// Entries of the editing menus of the calculator's own text widgets, worded and drawn as in
+// Entries of the editing menus of the long text widgets, worded and drawn as in
 // Qt's text widgets, so the loaded Qt translation gives them in German.
 
 #include <QKeySequence>

@@ -111,7 +111,7 @@ std::size_t FieldText::PositionOf(std::size_t byte) const {
 
 namespace {
 
-// The number field steps one code point at a time.
+// The line edit steps one code point at a time.
 struct CodePointSteps {
     std::string_view text;
     std::size_t Next(std::size_t byte) const { return NextCodePoint(text, byte); }

@@ -1,5 +1,5 @@
 #pragma once
-// What screen readers see of a number field: an editable text with its name, its text,
+// What screen readers see of a line edit: an editable text with its name, its text,
 // caret and selection. Texts are handed out only as far as they are asked for.
 
 #include <QAccessibleWidget>
@@ -53,7 +53,7 @@ class LongLineEditAccessible : public QAccessibleWidget,
     void Piece(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const;
 };
 
-// Lets QAccessible create a LongLineEditAccessible for every number field; installed once.
+// Lets QAccessible create a LongLineEditAccessible for every line edit; installed once.
 void InstallLongLineEditAccessibility();
 
 }  // namespace quorvel::ui

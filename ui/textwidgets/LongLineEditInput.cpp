@@ -1,4 +1,4 @@
-// What a number field does with keys, the mouse, an input method and its context menu: the
+// What a line edit does with keys, the mouse, an input method and its context menu: the
 // bindings of a line edit.
 
 #include <QAction>

@@ -268,7 +268,7 @@ void LongTextView::paintEvent(QPaintEvent* event) {
     }
 
     // There is no caret: a line in the highlight colour inside the frame shows where the keys
-    // go, as the number fields show it.
+    // go, as the line edits show it.
     if (hasFocus()) {
         painter.setClipping(false);
         painter.setPen(palette().color(QPalette::Highlight));

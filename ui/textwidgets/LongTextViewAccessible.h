@@ -1,5 +1,5 @@
 #pragma once
-// What screen readers see of the words box: a read-only multi-line text with its name, its
+// What screen readers see of the text view: a read-only multi-line text with its name, its
 // text, the selection and the moving end of the selection as the caret. Texts are handed out
 // only as far as they are asked for, so five million characters cost nothing until read.
 
@@ -57,7 +57,7 @@ class LongTextViewAccessible : public QAccessibleWidget, public QAccessibleTextI
                       int* endOffset) const;
 };
 
-// Lets QAccessible create a LongTextViewAccessible for every words box; installed once.
+// Lets QAccessible create a LongTextViewAccessible for every text view; installed once.
 void InstallLongTextViewAccessibility();
 
 }  // namespace quorvel::ui

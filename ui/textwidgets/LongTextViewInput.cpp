@@ -1,4 +1,4 @@
-// What the words box does with keys, the mouse, the wheel and its context menu. Without Shift,
+// What the text view does with keys, the mouse, the wheel and its context menu. Without Shift,
 // the keys scroll; with Shift, they move the selection's end, which the view follows.
 
 #include <QAction>

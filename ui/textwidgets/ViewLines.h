@@ -1,5 +1,5 @@
 #pragma once
-// Where the lines of the words box begin, found from the top only as far as they are needed.
+// Where the lines of the text view begin, found from the top only as far as they are needed.
 // Each paragraph wraps at word boundaries (or anywhere in a word longer than a line) as
 // QTextLayout wraps it; the layout runs on pieces of a few thousand characters that end after
 // a blank, and the last line of a piece is laid out again with the next one, so the lines are

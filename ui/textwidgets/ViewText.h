@@ -1,5 +1,5 @@
 #pragma once
-// The text of the words box, held once as UTF-8 as the engine writes it. Places in it are
+// The text of the text view, held once as UTF-8 as the program writes it. Places in it are
 // byte offsets that start a character; a line break ("\r\n", "\n" or "\r") is one character
 // and no place lies inside it. Screen readers and the clipboard count characters as Qt does
 // (UTF-16 units, a line break as one "\n"); the conversion walks at most one block of the text,

@@ -1,8 +1,8 @@
 #pragma once
 // Words in a UTF-8 text, for double clicks and Ctrl+arrows: a word is a run of letters and
 // digits, with "." and "," between two digits belonging to the number; characters of other
-// scripts count as letters. Places are byte offsets that start a character. The number field
-// and the words box step over characters differently (the words box takes "\r\n" as one), so
+// scripts count as letters. Places are byte offsets that start a character. The line edit
+// and the text view step over characters differently (the text view takes "\r\n" as one), so
 // the walkers take the text's own steps: steps.Next(byte) and steps.Previous(byte).
 
 #include <cstddef>

@@ -1,9 +1,18 @@
 #pragma once
-// A single-line text field for numbers of any length. It holds its text once, as UTF-8, and
-// lays out only the characters in view, so a field of two million digits types, scrolls,
-// blinks and paints as fast as a short one. It edits like a line edit: typing, caret and
-// selection by mouse and keyboard, undo and redo, the clipboard (and the X11 selection), the
-// context menu, the typing limit, input methods and screen readers. Positions count characters.
+// A line edit for texts of millions of characters. It holds its text once, as UTF-8, and lays
+// out only the characters in view, so two million characters type, scroll, blink and paint as
+// fast as a short text. It edits as a QLineEdit does: typing, the caret by grapheme, selection
+// by mouse and keyboard (a double click and drag by whole words), undo and redo (a run of
+// typing, Backspaces or Deletes as one step; the history bounded), the clipboard and the X11
+// selection, drops of text and drags of the selection, the context menu, the typing limit,
+// input-method composition inside the text, screen readers, and the signals of a line edit.
+// Positions count UTF-16 units as a QString does.
+//
+// Its limits, for want of a use here: one line of plain text in one font, drawn left
+// to right without kerning (so that any stretch can be measured on its own); no password
+// echo, validator, input mask, completer, placeholder text, clear button or actions inside
+// the field; no bidirectional reordering of right-to-left text (it is stored and edited, but
+// shown in logical order).
 
 #include <QBasicTimer>
 #include <QClipboard>
@@ -36,7 +45,7 @@ class LongLineEdit : public QWidget {
     explicit LongLineEdit(QWidget* parent = nullptr);
     ~LongLineEdit() override;
 
-    // The text as the calculator reads it.
+    // The text, as UTF-8.
     const std::string& utf8() const;
     // Shows a text the program writes: whole, whatever the typing limit; the caret goes to
     // the end and the undo history is cleared.

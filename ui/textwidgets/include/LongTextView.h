@@ -1,12 +1,16 @@
 #pragma once
-// A read-only, word-wrapping box for the calculator's help texts, messages and number words.
-// It holds its text once, as UTF-8 with the engine's "\r\n" line breaks, and lays out only the
-// lines it shows (and those above them), so five million characters of words show as fast as
-// a short message. It looks like a plain text editor without scroll bars and offers what users
-// rely on in a read-only text box: scrolling by keyboard and wheel without a caret, selection
-// by mouse and keyboard, a double click for a word, copying to the clipboard (and to the X11
-// selection), the context menu, and the text for screen readers. Positions of the public
-// interface count characters as a QString does, a line break as one "\n".
+// A read-only, word-wrapping text view for texts of millions of characters. It holds its text
+// once, as UTF-8 with "\r\n" or "\n" line breaks, and lays out only the lines it shows (and
+// those above them), so five million characters show as fast as a short message. It looks
+// and behaves like a read-only QPlainTextEdit without scroll bars: scrolling by keyboard
+// (Space and Shift+Space page) and wheel without a caret, Ctrl+wheel zoom, selection by mouse
+// and keyboard (a double click and drag by whole words, a third click for the paragraph),
+// copying to the clipboard and the X11 selection, dragging the selection out, the context
+// menu, and the text for screen readers. Positions of the public interface count UTF-16 units
+// as a QString does, a line break as one "\n".
+//
+// Its limits, for want of a use here: plain text in one font, no rich text, no
+// scroll bars, no editing, no bidirectional reordering of right-to-left text.
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
