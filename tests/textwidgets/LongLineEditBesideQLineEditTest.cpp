@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QUrl>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "BothEdits.h"
 #include "LongLineEdit.h"
@@ -44,6 +47,8 @@ class LongLineEditBesideQLineEditTest : public QObject {
     void signalsOfALineEdit_data();
     void signalsOfALineEdit();
     void compositionStandsInsideARightAlignedText();
+    void drawsWhatALineEditDraws_data();
+    void drawsWhatALineEditDraws();
     void mouse_data();
     void mouse();
     void doubleClickAndDrag_data();
@@ -312,6 +317,63 @@ void LongLineEditBesideQLineEditTest::dropOfText() {
     QDragEnterEvent enter(point, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edits.ours, &enter);
     QVERIFY(!enter.isAccepted());
+}
+
+void LongLineEditBesideQLineEditTest::drawsWhatALineEditDraws_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("exact");  // else the ink within a pixel at both ends
+    QString digits;
+    for (int i = 0; i < 300; ++i) digits += QLatin1Char(static_cast<char>('0' + i % 10));
+    QTest::newRow("short, left") << "12345" << false << "" << true;
+    QTest::newRow("short, right") << "12345" << true << "" << true;
+    QTest::newRow("long, at the start") << digits << true << "Home" << true;
+    // Scrolled to the end: the last digit stands at the right edge, with no gap behind it.
+    // The line edit scrolls by whole pixels from the start of the whole text, the long line
+    // edit by what it measures from the end; the glyphs may stand a fraction apart.
+    QTest::newRow("long, at the end") << digits << true << "" << false;
+    QTest::newRow("long, at the end, left-aligned") << digits << false << "" << false;
+    QTest::newRow("long, back from the end")
+        << digits << true << "Home End Left Left Left" << false;
+    QTest::newRow("long, deleted at the end") << digits << true << "Backspace Backspace" << false;
+}
+
+// The same pixels as a QLineEdit, unfocused so that neither draws a caret.
+void LongLineEditBesideQLineEditTest::drawsWhatALineEditDraws() {
+    QFETCH(QString, text);
+    QFETCH(bool, right);
+    QFETCH(QString, keys);
+    QFETCH(bool, exact);
+    BothEdits edits(text, right ? Qt::AlignRight : Qt::AlignLeft);
+    Press(edits.stock, keys);
+    Press(edits.ours, keys);
+    const QImage ours = edits.ours->grab().toImage();
+    const QImage stock = edits.stock->grab().toImage();
+    if (exact) {
+        QCOMPARE(ours, stock);
+        return;
+    }
+    // The leftmost and rightmost columns of dark text inside the frame.
+    auto ink = [](const QImage& image) {
+        int left = image.width();
+        int right = -1;
+        for (int y = 3; y < image.height() - 3; ++y) {
+            for (int x = 3; x < image.width() - 3; ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        return std::pair(left, right);
+    };
+    const auto [oursLeft, oursRight] = ink(ours);
+    const auto [stockLeft, stockRight] = ink(stock);
+    QVERIFY2(std::abs(oursLeft - stockLeft) <= 1 && std::abs(oursRight - stockRight) <= 1,
+             qPrintable(QStringLiteral("ink %1..%2, line edit %3..%4")
+                            .arg(oursLeft)
+                            .arg(oursRight)
+                            .arg(stockLeft)
+                            .arg(stockRight)));
 }
 
 QTEST_MAIN(LongLineEditBesideQLineEditTest)

@@ -47,7 +47,8 @@ void FieldView::Follow(const FieldText& text, std::size_t caret, qreal width, bo
     }
     if (fits) {
         first_ = 0;
-        indent_ = alignRight ? width - natural - 2 : 0;
+        // Whole pixels, as a line edit places a text that fits.
+        indent_ = alignRight ? width - 2 - qRound(natural) : 0;
         return;
     }
     first_ = std::min(first_, text.size());
