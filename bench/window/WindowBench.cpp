@@ -31,12 +31,12 @@
 #include <vector>
 
 #include "BackgroundCalculation.h"
+#include "LongLineEdit.h"
+#include "LongTextView.h"
 #include "MainWindow.h"
-#include "NumberField.h"
+#include "NativeSystemAccess.h"
 #include "NumberFileActions.h"
 #include "SplashWindow.h"
-#include "WordsBox.h"
-#include "platform/NativeSystemAccess.h"
 
 extern char** environ;
 
@@ -227,7 +227,7 @@ int main(int argc, char* argv[]) {
     auto freshRun = [&](const char* option) {
         click(option == std::string("opStdCalc0") ? "opStdCalc1" : "opStdCalc0");
         click(option);
-        static_cast<quorvel::ui::NumberField*>(widget("tfSolution"))->clear();
+        static_cast<quorvel::ui::LongLineEdit*>(widget("tfSolution"))->clear();
     };
     auto calc = [&](const char* option, const char* limit) {
         click(option);
@@ -240,8 +240,8 @@ int main(int argc, char* argv[]) {
     const std::string group = std::to_string(digits);
     // The result's and the words' lengths, and the length labels of both numbers.
     auto shown = [&] {
-        auto* result = static_cast<quorvel::ui::NumberField*>(widget("tfSolution"));
-        auto* words = static_cast<quorvel::ui::WordsBox*>(widget("tfSolutionWords"));
+        auto* result = static_cast<quorvel::ui::LongLineEdit*>(widget("tfSolution"));
+        auto* words = static_cast<quorvel::ui::LongTextView*>(widget("tfSolutionWords"));
         auto label = [&](const char* name) {
             return static_cast<QLabel*>(widget(name))->text().trimmed().toStdString();
         };
@@ -252,7 +252,7 @@ int main(int argc, char* argv[]) {
 
     // Loading a number through the window's file entry, as the menu and a drop do.
     auto load = [&](const char* name, const std::string& file) {
-        auto* field = static_cast<quorvel::ui::NumberField*>(widget(name));
+        auto* field = static_cast<quorvel::ui::LongLineEdit*>(widget(name));
         const QString path = QString::fromStdString(file.substr(1));
         const double ms =
             TimeWindow([&] { field->clear(); }, [&] { quorvel::ui::LoadInto(field, path); });

@@ -17,14 +17,14 @@
 #include <thread>
 
 #include "BackgroundCalculation.h"
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "WindowDriver.h"
-#include "WordsBox.h"
+#include "LongTextView.h"
 
 using quorvel::RunControl;
 using quorvel::test::LoadedWindow;
-using quorvel::ui::NumberField;
-using quorvel::ui::WordsBox;
+using quorvel::ui::LongLineEdit;
+using quorvel::ui::LongTextView;
 
 namespace {
 
@@ -52,9 +52,9 @@ QStringList Everything(const LoadedWindow& w) {
          w.frm->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (widget->objectName().isEmpty()) continue;
         QString value;
-        if (auto* field = qobject_cast<NumberField*>(widget)) {
+        if (auto* field = qobject_cast<LongLineEdit*>(widget)) {
             value = field->text() + (field->isReadOnly() ? " read-only" : "");
-        } else if (auto* words = qobject_cast<WordsBox*>(widget)) {
+        } else if (auto* words = qobject_cast<LongTextView*>(widget)) {
             value = words->toPlainText();
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             value = label->text() + " tip " + label->toolTip();
@@ -78,14 +78,14 @@ void Calc(const LoadedWindow& w) {
 // A window that has calculated once and then been given new numbers and a new operation.
 void PrepareWindow(LoadedWindow& w) {
     w.Activate();
-    w.Get<NumberField>("tfInput1")->setText(QStringLiteral("1.234"));
-    w.Get<NumberField>("tfInput2")->setText(QStringLiteral("-5"));
+    w.Get<LongLineEdit>("tfInput1")->setText(QStringLiteral("1.234"));
+    w.Get<LongLineEdit>("tfInput2")->setText(QStringLiteral("-5"));
     Calc(w);
-    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("1229"));
+    QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), QStringLiteral("1229"));
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc2"), Qt::LeftButton);
-    w.Get<NumberField>("tfInput1")->setText(QStringLiteral("6"));
-    w.Get<NumberField>("tfInput2")->setText(QStringLiteral("7"));
-    w.Get<NumberField>("tfRest")->setText(QStringLiteral("3"));
+    w.Get<LongLineEdit>("tfInput1")->setText(QStringLiteral("6"));
+    w.Get<LongLineEdit>("tfInput2")->setText(QStringLiteral("7"));
+    w.Get<LongLineEdit>("tfRest")->setText(QStringLiteral("3"));
 }
 
 bool ProgressShown(const LoadedWindow& w) {
@@ -121,7 +121,7 @@ void BackgroundCalculationTest::stopLeavesEveryTextAsBefore() {
     PrepareWindow(w);
     HeldRuns held;
     held.Install(w);
-    auto* input2 = w.Get<NumberField>("tfInput2");
+    auto* input2 = w.Get<LongLineEdit>("tfInput2");
     input2->setFocus();
     const QStringList before = Everything(w);
 
@@ -151,9 +151,9 @@ void BackgroundCalculationTest::stopLeavesEveryTextAsBefore() {
     held.released = true;
     Calc(w);
     QTRY_VERIFY(!w.frm->calculating());
-    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("42,00"));
+    QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), QStringLiteral("42,00"));
     QTest::qWait(50);
-    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("42,00"));
+    QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), QStringLiteral("42,00"));
 }
 
 void BackgroundCalculationTest::inputsAreLockedWhileItRuns() {
@@ -161,9 +161,9 @@ void BackgroundCalculationTest::inputsAreLockedWhileItRuns() {
     PrepareWindow(w);
     HeldRuns held;
     held.Install(w);
-    auto* input1 = w.Get<NumberField>("tfInput1");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
     input1->setFocus();
-    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput2"), Qt::Key_Return);
     QVERIFY(w.frm->calculating());
     QVERIFY(!ProgressShown(w));  // not before half a second
 
@@ -180,7 +180,7 @@ void BackgroundCalculationTest::inputsAreLockedWhileItRuns() {
 
     // A second "Calc!", by button or Enter, starts nothing.
     Calc(w);
-    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput2"), Qt::Key_Return);
     QTRY_VERIFY(ProgressShown(w));
     QCOMPARE(held.started.load(), 1);
 
@@ -200,9 +200,9 @@ void BackgroundCalculationTest::inputsAreLockedWhileItRuns() {
 
     held.released = true;
     QTRY_VERIFY(!w.frm->calculating());
-    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("42,00"));
+    QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), QStringLiteral("42,00"));
     QCOMPARE(w.Get<QLabel>("lbLengthSolution")->text(), QStringLiteral(" 5"));
-    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(),
+    QCOMPARE(w.Get<LongTextView>("tfSolutionWords")->toPlainText(),
              QStringLiteral("zweiundvierzig komma null"));
     QVERIFY(!ProgressShown(w));
     QVERIFY(!input1->isReadOnly());

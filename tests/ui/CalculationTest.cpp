@@ -10,31 +10,31 @@
 #include <QTest>
 
 #include "Messages.h"
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "WindowDriver.h"
-#include "WordsBox.h"
+#include "LongTextView.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::test::Shown;
-using quorvel::ui::NumberField;
-using quorvel::ui::WordsBox;
+using quorvel::ui::LongLineEdit;
+using quorvel::ui::LongTextView;
 
 namespace {
 
 void TypeNumbers(const LoadedWindow& w, const QString& number1, const QString& number2) {
-    QTest::keyClicks(w.Get<NumberField>("tfInput1"), number1);
-    QTest::keyClicks(w.Get<NumberField>("tfInput2"), number2);
+    QTest::keyClicks(w.Get<LongLineEdit>("tfInput1"), number1);
+    QTest::keyClicks(w.Get<LongLineEdit>("tfInput2"), number2);
 }
 
 QString Text(const LoadedWindow& w, const char* name) {
     if (QString::fromLatin1(name).startsWith(QStringLiteral("lb"))) {
         return w.Get<QLabel>(name)->text();
     }
-    return w.Get<NumberField>(name)->text();
+    return w.Get<LongLineEdit>(name)->text();
 }
 
 QString Words(const LoadedWindow& w) {
-    return w.Get<WordsBox>("tfSolutionWords")->toPlainText();
+    return w.Get<LongTextView>("tfSolutionWords")->toPlainText();
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void CalculationTest::calcButtonAndEnterInInput2() {
         QTest::mouseClick(w.Get<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
         TypeNumbers(w, number1, number2);
         if (byEnter) {
-            QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
+            QTest::keyClick(w.Get<LongLineEdit>("tfInput2"), Qt::Key_Return);
         } else {
             QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
         }
@@ -142,9 +142,9 @@ void CalculationTest::rejectedInputLeavesFieldsAlone() {
     QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("15"));
 
-    w.Get<NumberField>("tfInput1")->clear();
-    QTest::keyClicks(w.Get<NumberField>("tfInput1"), QStringLiteral("1.2x"));
-    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
+    w.Get<LongLineEdit>("tfInput1")->clear();
+    QTest::keyClicks(w.Get<LongLineEdit>("tfInput1"), QStringLiteral("1.2x"));
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput2"), Qt::Key_Return);
 
     QCOMPARE(Words(w), Shown(quorvel::messages::kInvalidChar1));
     QCOMPARE(Text(w, "tfInput1"), QStringLiteral("1.2x"));
@@ -153,9 +153,9 @@ void CalculationTest::rejectedInputLeavesFieldsAlone() {
     QCOMPARE(Text(w, "lbLength1"), QStringLiteral(" 1"));  // the lengths of the last run
 
     // Corrected, the same fields calculate as in a first run.
-    w.Get<NumberField>("tfInput1")->clear();
-    QTest::keyClicks(w.Get<NumberField>("tfInput1"), QStringLiteral("7"));
-    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
+    w.Get<LongLineEdit>("tfInput1")->clear();
+    QTest::keyClicks(w.Get<LongLineEdit>("tfInput1"), QStringLiteral("7"));
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput2"), Qt::Key_Return);
     QCOMPARE(Text(w, "tfSolution"), QStringLiteral("15"));
     QCOMPARE(Words(w), QStringLiteral("fünfzehn"));
 }

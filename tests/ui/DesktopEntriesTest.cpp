@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/DesktopEntries.h"
-#include "platform/NativeSystemAccess.h"
+#include "DesktopEntries.h"
+#include "NativeSystemAccess.h"
 
 using quorvel::platform::Command;
 using quorvel::platform::FindSystemInformationProgram;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SystemAccess.h"
+#include "SystemAccess.h"
 
 namespace quorvel::test {
 

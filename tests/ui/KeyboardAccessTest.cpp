@@ -13,11 +13,11 @@
 #include <map>
 #include <memory>
 
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "WindowDriver.h"
 
 using quorvel::test::LoadedWindow;
-using quorvel::ui::NumberField;
+using quorvel::ui::LongLineEdit;
 
 namespace {
 
@@ -86,12 +86,12 @@ void KeyboardAccessTest::enterPressesTheFocusedButton() {
     QFETCH(QString, length1);
     LoadedWindow w;
     w.Activate();
-    QTest::keyClicks(w.Get<NumberField>("tfInput1"), QStringLiteral("2"));
-    QTest::keyClicks(w.Get<NumberField>("tfInput2"), QStringLiteral("3"));
+    QTest::keyClicks(w.Get<LongLineEdit>("tfInput1"), QStringLiteral("2"));
+    QTest::keyClicks(w.Get<LongLineEdit>("tfInput2"), QStringLiteral("3"));
     auto* pressed = w.Get<QPushButton>(button.toLatin1().constData());
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), solution);
+    QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), solution);
     QCOMPARE(w.Get<QLabel>("lbLength1")->text(), length1);
 }
 
@@ -115,7 +115,7 @@ void KeyboardAccessTest::accessKeyActsOnItsControl() {
     w.Activate();
     // Start from Division, so that Alt+A changes the operation as the others do.
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
-    QTest::keyClicks(w.Get<NumberField>("tfInput1"), QStringLiteral("7"));
+    QTest::keyClicks(w.Get<LongLineEdit>("tfInput1"), QStringLiteral("7"));
     std::map<QString, std::unique_ptr<QSignalSpy>> spies;
     for (const auto& [name, object] : KeyedControls(w)) spies[name] = SpyOn(object);
     QVERIFY(spies.count(control) == 1);

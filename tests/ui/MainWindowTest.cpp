@@ -21,15 +21,15 @@
 #include "ExpectedTexts.h"
 #include "Limits.h"
 #include "Messages.h"
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "SplashWindow.h"
 #include "WindowDriver.h"
-#include "WordsBox.h"
+#include "LongTextView.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::test::Shown;
-using quorvel::ui::NumberField;
-using quorvel::ui::WordsBox;
+using quorvel::ui::LongLineEdit;
+using quorvel::ui::LongTextView;
 
 namespace {
 
@@ -77,7 +77,7 @@ void MainWindowTest::startState() {
     QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), QStringLiteral("+"));
     QCOMPARE(w.Get<QLabel>("lbStdCalcSolution")->text(), QStringLiteral("="));
     QCOMPARE(w.Get<QLabel>("lbLength")->text(), QString::fromUtf8("Länge"));
-    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(),
+    QCOMPARE(w.Get<LongTextView>("tfSolutionWords")->toPlainText(),
              Shown(quorvel::messages::HelpAddSub()));
     for (const char* name : kDivisionControls) {
         QVERIFY2(!w.Get<QWidget>(name)->isVisible(), name);
@@ -87,13 +87,13 @@ void MainWindowTest::startState() {
         QVERIFY2(w.Get<QLabel>(name)->text().isEmpty(), name);
     }
     for (const char* name : {"tfInput1", "tfInput2", "tfSolution", "tfRest"}) {
-        QVERIFY2(w.Get<NumberField>(name)->text().isEmpty(), name);
+        QVERIFY2(w.Get<LongLineEdit>(name)->text().isEmpty(), name);
     }
     QVERIFY(!w.Get<QCheckBox>("chkTausender")->isChecked());
     QCOMPARE(w.Get<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("100"));
     QVERIFY(w.Get<QRadioButton>("opStdCalc0")->isChecked());
-    QCOMPARE(w.frm->focusWidget(), w.Get<NumberField>("tfInput1"));
-    QVERIFY(w.Get<WordsBox>("tfSolutionWords")->isReadOnly());
+    QCOMPARE(w.frm->focusWidget(), w.Get<LongLineEdit>("tfInput1"));
+    QVERIFY(w.Get<LongTextView>("tfSolutionWords")->isReadOnly());
 }
 
 void MainWindowTest::captionsAndToolTips() {
@@ -207,7 +207,7 @@ void MainWindowTest::operationSwitch() {
     QTest::mouseClick(w.Get<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
     QVERIFY(w.Get<QRadioButton>(option.toLatin1().constData())->isChecked());
     QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), sign);
-    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(),
+    QCOMPARE(w.Get<LongTextView>("tfSolutionWords")->toPlainText(),
              option == "opStdCalc2" ? Shown(quorvel::messages::HelpMul()) : help);
     if (option == "opStdCalc2") return;
     for (const char* name : kDivisionControls) {
@@ -225,7 +225,7 @@ void MainWindowTest::divisionThenSubtraktionHidesDivisionControls() {
     Type(w.Get<QLineEdit>("tfNachkommaStellen"), QStringLiteral("7"));
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc1"), Qt::LeftButton);
     QCOMPARE(w.Get<QLabel>("lbStdCalcType")->text(), QStringLiteral("-"));
-    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(),
+    QCOMPARE(w.Get<LongTextView>("tfSolutionWords")->toPlainText(),
              Shown(quorvel::messages::HelpAddSub()));
     for (const char* name : kDivisionControls) {
         QVERIFY2(!w.Get<QWidget>(name)->isVisible(), name);
@@ -237,16 +237,16 @@ void MainWindowTest::divisionThenSubtraktionHidesDivisionControls() {
 
 void MainWindowTest::operationSwitchKeepsFields() {
     LoadedWindow w;
-    Type(w.Get<NumberField>("tfInput1"), QStringLiteral("12,5"));
-    Type(w.Get<NumberField>("tfInput2"), QStringLiteral("-3"));
-    Type(w.Get<NumberField>("tfSolution"), QStringLiteral("9,5"));
+    Type(w.Get<LongLineEdit>("tfInput1"), QStringLiteral("12,5"));
+    Type(w.Get<LongLineEdit>("tfInput2"), QStringLiteral("-3"));
+    Type(w.Get<LongLineEdit>("tfSolution"), QStringLiteral("9,5"));
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
-    Type(w.Get<NumberField>("tfRest"), QStringLiteral("1"));
+    Type(w.Get<LongLineEdit>("tfRest"), QStringLiteral("1"));
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc2"), Qt::LeftButton);
-    QCOMPARE(w.Get<NumberField>("tfInput1")->text(), QStringLiteral("12,5"));
-    QCOMPARE(w.Get<NumberField>("tfInput2")->text(), QStringLiteral("-3"));
-    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("9,5"));
-    QCOMPARE(w.Get<NumberField>("tfRest")->text(), QStringLiteral("1"));
+    QCOMPARE(w.Get<LongLineEdit>("tfInput1")->text(), QStringLiteral("12,5"));
+    QCOMPARE(w.Get<LongLineEdit>("tfInput2")->text(), QStringLiteral("-3"));
+    QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), QStringLiteral("9,5"));
+    QCOMPARE(w.Get<LongLineEdit>("tfRest")->text(), QStringLiteral("1"));
 }
 
 void MainWindowTest::resetEmptiesFieldsKeepsSettings() {
@@ -254,18 +254,18 @@ void MainWindowTest::resetEmptiesFieldsKeepsSettings() {
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QCheckBox>("chkTausender"), Qt::LeftButton);
     Type(w.Get<QLineEdit>("tfNachkommaStellen"), QStringLiteral("25"));
-    Type(w.Get<NumberField>("tfInput1"), QStringLiteral("1"));
-    Type(w.Get<NumberField>("tfInput2"), QStringLiteral("2"));
-    Type(w.Get<NumberField>("tfSolution"), QStringLiteral("3"));
-    Type(w.Get<NumberField>("tfRest"), QStringLiteral("4"));
+    Type(w.Get<LongLineEdit>("tfInput1"), QStringLiteral("1"));
+    Type(w.Get<LongLineEdit>("tfInput2"), QStringLiteral("2"));
+    Type(w.Get<LongLineEdit>("tfSolution"), QStringLiteral("3"));
+    Type(w.Get<LongLineEdit>("tfRest"), QStringLiteral("4"));
     QTest::mouseClick(w.Get<QPushButton>("btCopyInput2"), Qt::LeftButton);
 
     QTest::mouseClick(w.Get<QPushButton>("bsReset"), Qt::LeftButton);
 
     for (const char* name : {"tfInput1", "tfInput2", "tfSolution", "tfRest"}) {
-        QVERIFY2(w.Get<NumberField>(name)->text().isEmpty(), name);
+        QVERIFY2(w.Get<LongLineEdit>(name)->text().isEmpty(), name);
     }
-    QVERIFY(w.Get<WordsBox>("tfSolutionWords")->toPlainText().isEmpty());
+    QVERIFY(w.Get<LongTextView>("tfSolutionWords")->toPlainText().isEmpty());
     for (const char* name : {"lbLength1", "lbLength2", "lbLengthSolution", "lbLengthRest"}) {
         QCOMPARE(w.Get<QLabel>(name)->text(), QStringLiteral("0"));
     }
@@ -274,23 +274,23 @@ void MainWindowTest::resetEmptiesFieldsKeepsSettings() {
     QVERIFY(w.Get<QCheckBox>("chkTausender")->isChecked());
     QCOMPARE(w.Get<QLineEdit>("tfNachkommaStellen")->text(), QStringLiteral("25"));
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
-    QCOMPARE(w.Get<NumberField>("tfInput1")->text(), QStringLiteral("2"));
+    QCOMPARE(w.Get<LongLineEdit>("tfInput1")->text(), QStringLiteral("2"));
 
     // A later ShowLengths writes " 0" for an empty field, with its blank.
-    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput2"), Qt::Key_Return);
     QTest::mouseClick(w.Get<QPushButton>("bsReset"), Qt::LeftButton);
-    QTest::keyClick(w.Get<NumberField>("tfInput1"), Qt::Key_Return);
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput1"), Qt::Key_Return);
     QCOMPARE(w.Get<QLabel>("lbLength1")->text(), QStringLiteral(" 0"));
 }
 
 void MainWindowTest::pasteBeforeAnyCopyEmptiesTarget() {
     LoadedWindow w;
-    Type(w.Get<NumberField>("tfInput1"), QStringLiteral("123"));
-    Type(w.Get<NumberField>("tfInput2"), QStringLiteral("456"));
+    Type(w.Get<LongLineEdit>("tfInput1"), QStringLiteral("123"));
+    Type(w.Get<LongLineEdit>("tfInput2"), QStringLiteral("456"));
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
-    QVERIFY(w.Get<NumberField>("tfInput1")->text().isEmpty());
+    QVERIFY(w.Get<LongLineEdit>("tfInput1")->text().isEmpty());
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput2"), Qt::LeftButton);
-    QVERIFY(w.Get<NumberField>("tfInput2")->text().isEmpty());
+    QVERIFY(w.Get<LongLineEdit>("tfInput2")->text().isEmpty());
 }
 
 void MainWindowTest::copyAndPaste_data() {
@@ -328,25 +328,25 @@ void MainWindowTest::copyAndPaste() {
     LoadedWindow w;
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc3"), Qt::LeftButton);
     const QString copied = QStringLiteral("-1.234,5");
-    Type(w.Get<NumberField>(source.toLatin1().constData()), copied);
-    Type(w.Get<NumberField>(target.toLatin1().constData()), QStringLiteral("999"));
+    Type(w.Get<LongLineEdit>(source.toLatin1().constData()), copied);
+    Type(w.Get<LongLineEdit>(target.toLatin1().constData()), QStringLiteral("999"));
     QTest::mouseClick(w.Get<QPushButton>(copyButton.toLatin1().constData()), Qt::LeftButton);
     // The buffer holds the text of the moment of the copy.
-    Type(w.Get<NumberField>(source.toLatin1().constData()), QStringLiteral("7"));
+    Type(w.Get<LongLineEdit>(source.toLatin1().constData()), QStringLiteral("7"));
     for (int paste = 0; paste < 2; ++paste) {
         QTest::mouseClick(w.Get<QPushButton>(pasteButton.toLatin1().constData()), Qt::LeftButton);
-        QCOMPARE(w.Get<NumberField>(target.toLatin1().constData())->text(), copied);
+        QCOMPARE(w.Get<LongLineEdit>(target.toLatin1().constData())->text(), copied);
     }
 }
 
 void MainWindowTest::copyBufferIsNotTheClipboard() {
     LoadedWindow w;
     QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
-    Type(w.Get<NumberField>("tfInput1"), QStringLiteral("42"));
+    Type(w.Get<LongLineEdit>("tfInput1"), QStringLiteral("42"));
     QTest::mouseClick(w.Get<QPushButton>("btCopyInput1"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("from elsewhere"));
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput2"), Qt::LeftButton);
-    QCOMPARE(w.Get<NumberField>("tfInput2")->text(), QStringLiteral("42"));
+    QCOMPARE(w.Get<LongLineEdit>("tfInput2")->text(), QStringLiteral("42"));
 }
 
 void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus_data() {
@@ -360,7 +360,7 @@ void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     LoadedWindow w;
-    auto* input1 = w.Get<NumberField>("tfInput1");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
     input1->setFocus();
     QTest::keyClicks(input1, QStringLiteral("1.234"));
     QTest::keyClick(input1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -371,15 +371,15 @@ void MainWindowTest::enterInInput1ShowsLengthsAndMovesFocus() {
     QCOMPARE(w.frm->focusWidget(), w.Get<QWidget>("tfInput2"));
     // No calculation ran: the text is not normalised and there is no result.
     QCOMPARE(input1->text(), QStringLiteral("1.234"));
-    QVERIFY(w.Get<NumberField>("tfSolution")->text().isEmpty());
-    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(),
+    QVERIFY(w.Get<LongLineEdit>("tfSolution")->text().isEmpty());
+    QCOMPARE(w.Get<LongTextView>("tfSolutionWords")->toPlainText(),
              Shown(quorvel::messages::HelpAddSub()));
 }
 
 // Writing a field anew would move the user's cursor to the end and drop the undo history.
 void MainWindowTest::unchangedFieldsAreNotRewritten() {
     LoadedWindow w;
-    auto* input1 = w.Get<NumberField>("tfInput1");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
     QTest::keyClicks(input1, QStringLiteral("12345"));
     input1->setCursorPosition(2);
     QTest::mouseClick(w.Get<QRadioButton>("opStdCalc2"), Qt::LeftButton);
@@ -392,9 +392,9 @@ void MainWindowTest::unchangedFieldsAreNotRewritten() {
 void MainWindowTest::numberFieldsTakeTheLongestNumbers() {
     LoadedWindow w;
     const QString million(static_cast<qsizetype>(quorvel::kMaxFieldChars), QLatin1Char('7'));
-    auto* input1 = w.Get<NumberField>("tfInput1");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
     // The result field takes any length; pasting it into a number field keeps all of it.
-    w.Get<NumberField>("tfSolution")->setText(million);
+    w.Get<LongLineEdit>("tfSolution")->setText(million);
     QTest::mouseClick(w.Get<QPushButton>("btCopySolution"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput1"), Qt::LeftButton);
     QCOMPARE(input1->text().size(), million.size());
@@ -406,10 +406,10 @@ void MainWindowTest::numberFieldsTakeTheLongestNumbers() {
     QCOMPARE(w.Get<QLabel>("lbLength1")->text(), QStringLiteral(" %1").arg(million.size()));
 
     // A longer text pasted by the program is shown whole, not cut at the typing limit.
-    w.Get<NumberField>("tfSolution")->setText(million + QStringLiteral("123"));
+    w.Get<LongLineEdit>("tfSolution")->setText(million + QStringLiteral("123"));
     QTest::mouseClick(w.Get<QPushButton>("btCopySolution"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QPushButton>("btPasteInput2"), Qt::LeftButton);
-    QCOMPARE(w.Get<NumberField>("tfInput2")->text().size(), million.size() + 3);
+    QCOMPARE(w.Get<LongLineEdit>("tfInput2")->text().size(), million.size() + 3);
 }
 
 void MainWindowTest::closingMainWindowEndsProgram() {
@@ -441,7 +441,7 @@ void MainWindowTest::f1OpensAbout() {
     LoadedWindow w;
     w.Activate();
     QVERIFY(!w.frm->about()->isVisible());
-    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_F1);
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput2"), Qt::Key_F1);
     QVERIFY(w.frm->about()->isVisible());
     // The menu entry shows no more than its caption.
     const QList<QAction*> entries = w.frm->menuBar()->actions()[0]->menu()->actions();
@@ -451,7 +451,7 @@ void MainWindowTest::f1OpensAbout() {
 // Qt's own menus and dialogs speak German whatever the desktop's language.
 void MainWindowTest::contextMenuSpeaksGerman() {
     LoadedWindow w;
-    const std::unique_ptr<QMenu> menu(w.Get<NumberField>("tfInput1")->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(w.Get<LongLineEdit>("tfInput1")->createStandardContextMenu());
     QStringList entries;
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) entries << action->text().section(QLatin1Char('\t'), 0, 0);

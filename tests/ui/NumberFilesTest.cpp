@@ -15,16 +15,16 @@
 #include <QTest>
 #include <QUrl>
 
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "NumberFiles.h"
 #include "WindowDriver.h"
-#include "WordsBox.h"
+#include "LongTextView.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::ui::LoadNumber;
-using quorvel::ui::NumberField;
+using quorvel::ui::LongLineEdit;
 using quorvel::ui::SaveText;
-using quorvel::ui::WordsBox;
+using quorvel::ui::LongTextView;
 
 namespace {
 
@@ -209,7 +209,7 @@ void NumberFilesTest::windowLoadsByMenuAndDrop() {
     LoadedWindow w;
     w.Activate();
     QTemporaryDir dir;
-    auto* input1 = w.Get<NumberField>("tfInput1");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
     QMenu* menu = OpenContextMenu(input1);
     QVERIFY(menu != nullptr);
     QVERIFY(Entries(menu).contains(QStringLiteral("Aus Datei laden …")));
@@ -219,18 +219,18 @@ void NumberFilesTest::windowLoadsByMenuAndDrop() {
     ChooseInDialog(w, WriteFile(dir, "4711\r\n"));
     QCOMPARE(input1->text(), QStringLiteral("4711"));
 
-    auto* input2 = w.Get<NumberField>("tfInput2");
+    auto* input2 = w.Get<LongLineEdit>("tfInput2");
     DropFile(input2, WriteFile(dir, "-0,5\n"));
     QCOMPARE(input2->text(), QStringLiteral("-0,5"));
     QTest::keyClick(input2, Qt::Key_Return);
-    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("4710,5"));
+    QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), QStringLiteral("4710,5"));
     QCOMPARE(TakeMessage(w), QString());
 }
 
 void NumberFilesTest::windowRefusesABadFileWithAMessage() {
     LoadedWindow w;
     QTemporaryDir dir;
-    auto* input1 = w.Get<NumberField>("tfInput1");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
     input1->setText(QStringLiteral("12"));
     DropFile(input1, WriteFile(dir, QByteArray("1\0"
                                                "2",
@@ -248,9 +248,9 @@ void NumberFilesTest::windowSavesResultAndWords() {
     LoadedWindow w;
     w.Activate();
     QTemporaryDir dir;
-    w.Get<NumberField>("tfInput1")->setText(QStringLiteral("1000"));
-    w.Get<NumberField>("tfInput2")->setText(QStringLiteral("2,5"));
-    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
+    w.Get<LongLineEdit>("tfInput1")->setText(QStringLiteral("1000"));
+    w.Get<LongLineEdit>("tfInput2")->setText(QStringLiteral("2,5"));
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput2"), Qt::Key_Return);
     struct Saved {
         const char* widget;
         const char* file;

@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "PastedNumber.h"
 #include "WindowDriver.h"
 
 using quorvel::test::LoadedWindow;
-using quorvel::ui::NumberField;
+using quorvel::ui::LongLineEdit;
 using quorvel::ui::WithoutBlanksBetweenDigits;
 
 class PastedNumberTest : public QObject {
@@ -75,7 +75,7 @@ void PastedNumberTest::numberFieldsCleanWhatIsPasted() {
     }
     LoadedWindow w;
     w.Activate();
-    auto* target = w.Get<NumberField>(field.toLatin1().constData());
+    auto* target = w.Get<LongLineEdit>(field.toLatin1().constData());
     target->setFocus();
     const QString pasted = QString::fromUtf8("-1\u202F234\u00A0567,5 5");
     if (middleClick) {
@@ -91,7 +91,7 @@ void PastedNumberTest::numberFieldsCleanWhatIsPasted() {
 void PastedNumberTest::typedBlanksStay() {
     LoadedWindow w;
     w.Activate();
-    auto* input1 = w.Get<NumberField>("tfInput1");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
     QTest::keyClicks(input1, QStringLiteral("1 234"));
     QCOMPARE(input1->text(), QStringLiteral("1 234"));
 }

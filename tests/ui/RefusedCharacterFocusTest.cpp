@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "WindowDriver.h"
 
 using quorvel::test::LoadedWindow;
-using quorvel::ui::NumberField;
+using quorvel::ui::LongLineEdit;
 
 class RefusedCharacterFocusTest : public QObject {
     Q_OBJECT
@@ -49,17 +49,17 @@ void RefusedCharacterFocusTest::selectsTheRefusedCharacter() {
     QFETCH(int, start);
     LoadedWindow w;
     w.Activate();
-    w.Get<NumberField>("tfInput1")->setText(number1);
-    w.Get<NumberField>("tfInput2")->setText(number2);
+    w.Get<LongLineEdit>("tfInput1")->setText(number1);
+    w.Get<LongLineEdit>("tfInput2")->setText(number2);
     QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
 
-    auto* refused = w.Get<NumberField>(field.toLatin1().constData());
+    auto* refused = w.Get<LongLineEdit>(field.toLatin1().constData());
     QTRY_COMPARE(QApplication::focusWidget(), refused);
     QCOMPARE(refused->selectedText(), selected);
     QCOMPARE(refused->selectionStart(), start);
     // The field still holds what was typed.
-    QCOMPARE(w.Get<NumberField>("tfInput1")->text(), number1);
-    QCOMPARE(w.Get<NumberField>("tfInput2")->text(), number2);
+    QCOMPARE(w.Get<LongLineEdit>("tfInput1")->text(), number1);
+    QCOMPARE(w.Get<LongLineEdit>("tfInput2")->text(), number2);
 }
 
 void RefusedCharacterFocusTest::aLongNumberShowsItsRefusedCharacter() {
@@ -67,8 +67,8 @@ void RefusedCharacterFocusTest::aLongNumberShowsItsRefusedCharacter() {
     w.Activate();
     QString number(200'000, QLatin1Char('7'));
     number[50'000] = QLatin1Char('o');
-    auto* input2 = w.Get<NumberField>("tfInput2");
-    w.Get<NumberField>("tfInput1")->setText(QStringLiteral("1"));
+    auto* input2 = w.Get<LongLineEdit>("tfInput2");
+    w.Get<LongLineEdit>("tfInput1")->setText(QStringLiteral("1"));
     input2->setText(number);
     input2->setFocus();
     QTest::keyClick(input2, Qt::Key_Return);
@@ -83,13 +83,13 @@ void RefusedCharacterFocusTest::anAcceptedNumberKeepsTheFocus() {
     LoadedWindow w;
     w.Activate();
     auto* calc = w.Get<QPushButton>("bsCalc");
-    w.Get<NumberField>("tfInput1")->setText(QStringLiteral("12"));
-    w.Get<NumberField>("tfInput2")->setText(QStringLiteral("3"));
+    w.Get<LongLineEdit>("tfInput1")->setText(QStringLiteral("12"));
+    w.Get<LongLineEdit>("tfInput2")->setText(QStringLiteral("3"));
     calc->setFocus();
     QTest::keyClick(calc, Qt::Key_Space);
-    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("15"));
+    QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), QStringLiteral("15"));
     QCOMPARE(QApplication::focusWidget(), calc);
-    QVERIFY(!w.Get<NumberField>("tfInput1")->hasSelectedText());
+    QVERIFY(!w.Get<LongLineEdit>("tfInput1")->hasSelectedText());
 }
 
 QTEST_MAIN(RefusedCharacterFocusTest)

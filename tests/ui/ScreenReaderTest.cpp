@@ -10,15 +10,15 @@
 
 #include "LengthTips.h"
 #include "ListeningScreenReader.h"
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "ScreenReader.h"
 #include "WindowDriver.h"
-#include "WordsBox.h"
+#include "LongTextView.h"
 
 using quorvel::test::ListeningScreenReader;
 using quorvel::test::LoadedWindow;
-using quorvel::ui::NumberField;
-using quorvel::ui::WordsBox;
+using quorvel::ui::LongLineEdit;
+using quorvel::ui::LongTextView;
 
 namespace {
 
@@ -40,7 +40,7 @@ class ScreenReaderTest : public QObject {
     void calculationReadsOutTheWords_data();
     void calculationReadsOutTheWords();
     void longWordsAreCutAfterAWord();
-    void focusedWordsBoxReadsOutItself();
+    void focusedLongTextViewReadsOutItself();
     void focusNewsComesBeforeCaretNews();
 };
 
@@ -81,7 +81,7 @@ void ScreenReaderTest::controlsHaveGermanNames() {
 // A length label is named by its row and read with the length it shows.
 void ScreenReaderTest::lengthsAreReadWithTheirRow() {
     LoadedWindow w;
-    auto* input1 = w.Get<NumberField>("tfInput1");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
     QTest::keyClicks(input1, QStringLiteral("1.234"));
     QTest::keyClick(input1, Qt::Key_Return);
     auto* length1 = w.Get<QLabel>("lbLength1");
@@ -131,9 +131,9 @@ void ScreenReaderTest::calculationReadsOutTheWords() {
     QFETCH(QString, number1);
     QFETCH(QString, number2);
     LoadedWindow w;
-    w.Get<NumberField>("tfInput1")->setText(number1);
-    w.Get<NumberField>("tfInput2")->setText(number2);
-    auto* words = w.Get<WordsBox>("tfSolutionWords");
+    w.Get<LongLineEdit>("tfInput1")->setText(number1);
+    w.Get<LongLineEdit>("tfInput2")->setText(number2);
+    auto* words = w.Get<LongTextView>("tfSolutionWords");
     auto* notice = w.Get<QWidget>("readOutNotice");
     ListeningScreenReader reader(notice);
     QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
@@ -142,7 +142,7 @@ void ScreenReaderTest::calculationReadsOutTheWords() {
     QCOMPARE(AccessibleText(notice, QAccessible::Name), words->toPlainText());
     QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
     // The same calculation again leaves the same words; they are read out once more.
-    QTest::keyClick(w.Get<NumberField>("tfInput2"), Qt::Key_Return);
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput2"), Qt::Key_Return);
     QCOMPARE(reader.news().events.count(QAccessible::ObjectShow), 2);
     // The notice takes neither focus nor room.
     QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
@@ -154,12 +154,12 @@ void ScreenReaderTest::longWordsAreCutAfterAWord() {
     LoadedWindow w;
     w.Get<QRadioButton>("opStdCalc3")->click();
     w.Get<QLineEdit>("tfNachkommaStellen")->setText(QStringLiteral("5000"));
-    w.Get<NumberField>("tfInput1")->setText(QStringLiteral("1"));
-    w.Get<NumberField>("tfInput2")->setText(QStringLiteral("7"));
+    w.Get<LongLineEdit>("tfInput1")->setText(QStringLiteral("1"));
+    w.Get<LongLineEdit>("tfInput2")->setText(QStringLiteral("7"));
     auto* notice = w.Get<QWidget>("readOutNotice");
     ListeningScreenReader reader(notice);
     w.Get<QPushButton>("bsCalc")->click();
-    const QString words = w.Get<WordsBox>("tfSolutionWords")->toPlainText();
+    const QString words = w.Get<LongTextView>("tfSolutionWords")->toPlainText();
     const QString spoken = AccessibleText(notice, QAccessible::Name);
     QVERIFY(words.size() > quorvel::ui::ReadOutNotice::kMaxSpoken);
     QVERIFY(spoken.size() <= quorvel::ui::ReadOutNotice::kMaxSpoken + 2);
@@ -171,12 +171,12 @@ void ScreenReaderTest::longWordsAreCutAfterAWord() {
 
 // In the words box with the focus, the box's own text news are read out, as for any focused
 // text box, and the notification stays silent.
-void ScreenReaderTest::focusedWordsBoxReadsOutItself() {
+void ScreenReaderTest::focusedLongTextViewReadsOutItself() {
     LoadedWindow w;
     w.Activate();
-    w.Get<NumberField>("tfInput1")->setText(QStringLiteral("12"));
-    w.Get<NumberField>("tfInput2")->setText(QStringLiteral("30"));
-    auto* words = w.Get<WordsBox>("tfSolutionWords");
+    w.Get<LongLineEdit>("tfInput1")->setText(QStringLiteral("12"));
+    w.Get<LongLineEdit>("tfInput2")->setText(QStringLiteral("30"));
+    auto* words = w.Get<LongTextView>("tfSolutionWords");
     words->setFocus();
     QVERIFY(words->hasFocus());
     ListeningScreenReader reader(words);
@@ -194,8 +194,8 @@ void ScreenReaderTest::focusNewsComesBeforeCaretNews() {
     using quorvel::test::ObjectNews;
     LoadedWindow w;
     w.Activate();
-    auto* input1 = w.Get<NumberField>("tfInput1");
-    auto* input2 = w.Get<NumberField>("tfInput2");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
+    auto* input2 = w.Get<LongLineEdit>("tfInput2");
     input1->setText(QStringLiteral("12"));
     input1->setFocus();
     QTest::keyClick(input1, Qt::Key_A, Qt::ControlModifier);

@@ -9,13 +9,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "WindowDriver.h"
-#include "WordsBox.h"
+#include "LongTextView.h"
 
 using quorvel::test::LoadedWindow;
-using quorvel::ui::NumberField;
-using quorvel::ui::WordsBox;
+using quorvel::ui::LongLineEdit;
+using quorvel::ui::LongTextView;
 
 namespace {
 
@@ -35,15 +35,15 @@ void Click(const LoadedWindow& w, const char* name) {
 // The window still answers: a small calculation typed in gives its result.
 void ExpectWindowAnswers(LoadedWindow& w) {
     Click(w, "opStdCalc0");
-    auto* input1 = w.Get<NumberField>("tfInput1");
-    auto* input2 = w.Get<NumberField>("tfInput2");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
+    auto* input2 = w.Get<LongLineEdit>("tfInput2");
     input1->clear();
     input2->clear();
     QTest::keyClicks(input1, QStringLiteral("40"));
     QTest::keyClicks(input2, QStringLiteral("2"));
     QTest::keyClick(input2, Qt::Key_Return);
-    QCOMPARE(w.Get<NumberField>("tfSolution")->text(), QStringLiteral("42"));
-    QCOMPARE(w.Get<WordsBox>("tfSolutionWords")->toPlainText(), QStringLiteral("zweiundvierzig"));
+    QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), QStringLiteral("42"));
+    QCOMPARE(w.Get<LongTextView>("tfSolutionWords")->toPlainText(), QStringLiteral("zweiundvierzig"));
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ class StressTest : public QObject {
 void StressTest::millionCharacterNumbersInEveryOperation() {
     LoadedWindow w;
     const int digits = 1'000'000;
-    auto* input1 = w.Get<NumberField>("tfInput1");
-    auto* input2 = w.Get<NumberField>("tfInput2");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
+    auto* input2 = w.Get<LongLineEdit>("tfInput2");
     input1->setText(Digits(digits, '9'));
     // A paste of a million characters through the window's own copy buffer.
     Click(w, "btCopyInput1");
@@ -79,7 +79,7 @@ void StressTest::millionCharacterNumbersInEveryOperation() {
         timer.start();
         Click(w, "bsCalc");
         qInfo("%s on two numbers of %d digits: %lld ms", option, digits, timer.elapsed());
-        const QString result = w.Get<NumberField>("tfSolution")->text();
+        const QString result = w.Get<LongLineEdit>("tfSolution")->text();
         QVERIFY2(result.size() >= digits - 1, option);
         QVERIFY(result.at(0).isDigit());
         QCOMPARE(input1->text().size(), digits);  // the numbers stay as typed
@@ -90,13 +90,13 @@ void StressTest::millionCharacterNumbersInEveryOperation() {
 void StressTest::rapidRepeatedCalc() {
     LoadedWindow w;
     Click(w, "opStdCalc2");
-    w.Get<NumberField>("tfInput1")->setText(Digits(20'000, '7'));
-    w.Get<NumberField>("tfInput2")->setText(Digits(20'000, '5'));
+    w.Get<LongLineEdit>("tfInput1")->setText(Digits(20'000, '7'));
+    w.Get<LongLineEdit>("tfInput2")->setText(Digits(20'000, '5'));
     QString first;
     for (int press = 0; press < 25; ++press) {
         Click(w, "bsCalc");
         QApplication::processEvents();
-        const QString result = w.Get<NumberField>("tfSolution")->text();
+        const QString result = w.Get<LongLineEdit>("tfSolution")->text();
         if (press == 0) first = result;
         QCOMPARE(result, first);
     }

@@ -9,7 +9,7 @@
 
 #include "ExpectedTexts.h"
 #include "FakeSystemAccess.h"
-#include "platform/SysInfo.h"
+#include "SysInfo.h"
 
 using quorvel::test::FakeSystemAccess;
 using quorvel::test::FakeValue;

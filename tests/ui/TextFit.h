@@ -12,7 +12,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "WordsBox.h"
+#include "LongTextView.h"
 
 namespace quorvel::test {
 
@@ -122,7 +122,7 @@ inline QStringList CutTexts(const QWidget* window) {
 
 // How far the last line of box's text reaches below the part of the box that shows inside
 // window; 0 or less when every line shows.
-inline int LinesBelowWindow(ui::WordsBox* box, const QWidget* window) {
+inline int LinesBelowWindow(ui::LongTextView* box, const QWidget* window) {
     const QRect last = box->characterRect(std::max<qsizetype>(box->length() - 1, 0));
     const QWidget* viewport = box->viewport();
     const int viewportTop = viewport->mapTo(window, QPoint(0, 0)).y();

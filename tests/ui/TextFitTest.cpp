@@ -17,18 +17,18 @@
 #include "AboutWindow.h"
 #include "Fonts.h"
 #include "Limits.h"
-#include "NumberField.h"
+#include "LongLineEdit.h"
 #include "SplashWindow.h"
 #include "TextFit.h"
 #include "WholeTexts.h"
 #include "WindowDriver.h"
-#include "WordsBox.h"
+#include "LongTextView.h"
 
 using quorvel::test::CutTexts;
 using quorvel::test::LinesBelowWindow;
 using quorvel::test::LoadedWindow;
-using quorvel::ui::NumberField;
-using quorvel::ui::WordsBox;
+using quorvel::ui::LongLineEdit;
+using quorvel::ui::LongTextView;
 
 namespace {
 
@@ -87,10 +87,10 @@ void TextFitTest::oneFaceThroughout() {
     const QString face = quorvel::ui::WindowFont().family();
     QCOMPARE(QFontInfo(w.frm->font()).family(), face);
     QCOMPARE(QFontInfo(w.Get<QLabel>("lbRest")->font()).family(), face);
-    QCOMPARE(QFontInfo(w.Get<NumberField>("tfInput1")->font()).family(), face);
+    QCOMPARE(QFontInfo(w.Get<LongLineEdit>("tfInput1")->font()).family(), face);
     QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Text"), QMessageBox::Ok);
     QCOMPARE(QFontInfo(box.font()).family(), face);
-    auto menu = std::unique_ptr<QMenu>(w.Get<NumberField>("tfInput1")->createStandardContextMenu());
+    auto menu = std::unique_ptr<QMenu>(w.Get<LongLineEdit>("tfInput1")->createStandardContextMenu());
     QCOMPARE(QFontInfo(menu->font()).family(), face);
 }
 
@@ -99,12 +99,12 @@ void TextFitTest::longestLengthsShowWhole() {
     LoadedWindow w;
     Choose(w, "opStdCalc3");
     const auto longest = static_cast<qsizetype>(quorvel::kMaxFieldChars);
-    w.Get<NumberField>("tfInput1")->setText(QString(longest, QLatin1Char('8')));
-    w.Get<NumberField>("tfInput2")->setText(QString(longest, QLatin1Char('9')));
+    w.Get<LongLineEdit>("tfInput1")->setText(QString(longest, QLatin1Char('8')));
+    w.Get<LongLineEdit>("tfInput2")->setText(QString(longest, QLatin1Char('9')));
     // A product of two of the longest numbers, grouped, and a long remainder.
-    w.Get<NumberField>("tfSolution")->setText(QString(4'000'003, QLatin1Char('7')));
-    w.Get<NumberField>("tfRest")->setText(QString(5'333'333, QLatin1Char('1')));
-    QTest::keyClick(w.Get<NumberField>("tfInput1"), Qt::Key_Return);
+    w.Get<LongLineEdit>("tfSolution")->setText(QString(4'000'003, QLatin1Char('7')));
+    w.Get<LongLineEdit>("tfRest")->setText(QString(5'333'333, QLatin1Char('1')));
+    QTest::keyClick(w.Get<LongLineEdit>("tfInput1"), Qt::Key_Return);
     QCOMPARE(w.Get<QLabel>("lbLengthSolution")->text(), QStringLiteral(" 4000003"));
     QCOMPARE(w.Get<QLabel>("lbLengthRest")->text(), QStringLiteral(" 5333333"));
     QCOMPARE(w.Get<QLabel>("lbLengthSolution")->toolTip(), QStringLiteral("4.000.003 Zeichen"));
@@ -145,12 +145,12 @@ void TextFitTest::everyModeShowsItsTextsWhole() {
     const QStringList cuts = CutTexts(Client(w));
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
     // The help text of the mode, every line of it inside the window.
-    QVERIFY(w.Get<WordsBox>("tfSolutionWords")
+    QVERIFY(w.Get<LongTextView>("tfSolutionWords")
                 ->toPlainText()
                 .startsWith(option == "opStdCalc2"   ? "Multiplikation"
                             : option == "opStdCalc3" ? "Division"
                                                      : "Addition"));
-    QCOMPARE_LE(LinesBelowWindow(w.Get<WordsBox>("tfSolutionWords"), Client(w)), 0);
+    QCOMPARE_LE(LinesBelowWindow(w.Get<LongTextView>("tfSolutionWords"), Client(w)), 0);
 }
 
 void TextFitTest::wordsAndMessagesShowWhole_data() {
@@ -165,10 +165,10 @@ void TextFitTest::wordsAndMessagesShowWhole() {
     QFETCH(QString, number1);
     QFETCH(QString, number2);
     LoadedWindow w;
-    w.Get<NumberField>("tfInput1")->setText(number1);
-    w.Get<NumberField>("tfInput2")->setText(number2);
+    w.Get<LongLineEdit>("tfInput1")->setText(number1);
+    w.Get<LongLineEdit>("tfInput2")->setText(number2);
     QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
-    auto* words = w.Get<WordsBox>("tfSolutionWords");
+    auto* words = w.Get<LongTextView>("tfSolutionWords");
     QVERIFY(!words->toPlainText().isEmpty());
     QCOMPARE_LE(LinesBelowWindow(words, Client(w)), 0);
 }

@@ -1,0 +1,99 @@
+// What a screen reader gets from a number field through QAccessible: role, name, text,
+// caret, selection, word pieces and edits, on a short and on a million-character text.
+
+#include <QAccessible>
+#include <QTest>
+
+#include "LongLineEdit.h"
+
+using quorvel::ui::LongLineEdit;
+
+class LongLineEditAccessibleTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void roleNameTextCaretAndSelection();
+    void editsThroughTheEditableTextInterface();
+    void millionCharactersAreHandedOutAsAskedFor();
+};
+
+void LongLineEditAccessibleTest::roleNameTextCaretAndSelection() {
+    LongLineEdit field;
+    field.setAccessibleName(QStringLiteral("Zahl 1"));
+    field.setText(QStringLiteral("12 1.234,5"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Zahl 1"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("12 1.234,5"));
+    QVERIFY(accessible->state().editable);
+    QVERIFY(accessible->state().focusable);
+
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 10);
+    QCOMPARE(text->cursorPosition(), 10);
+    text->setCursorPosition(4);
+    QCOMPARE(field.cursorPosition(), 4);
+    QCOMPARE(text->text(3, 5), QStringLiteral("1."));
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(5, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral("1.234,5"));
+    QCOMPARE(start, 3);
+    QCOMPARE(text->textBeforeOffset(5, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral(" "));
+    QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
+    // No attributes: the whole text is one run, which readers speak in one piece.
+    QCOMPARE(text->attributes(4, &start, &end), QString());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 10);
+
+    QCOMPARE(text->selectionCount(), 0);
+    text->setSelection(0, 0, 2);
+    QCOMPARE(field.selectedText(), QStringLiteral("12"));
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 2);
+
+    field.setReadOnly(true);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->state().editable);
+}
+
+void LongLineEditAccessibleTest::editsThroughTheEditableTextInterface() {
+    LongLineEdit field;
+    field.setText(QStringLiteral("1234"));
+    QAccessibleEditableTextInterface* editable =
+        QAccessible::queryAccessibleInterface(&field)->editableTextInterface();
+    QVERIFY(editable != nullptr);
+    editable->insertText(0, QStringLiteral("-"));
+    QCOMPARE(field.text(), QStringLiteral("-1234"));
+    editable->deleteText(1, 2);
+    QCOMPARE(field.text(), QStringLiteral("-234"));
+    editable->replaceText(1, 4, QStringLiteral("5"));
+    QCOMPARE(field.text(), QStringLiteral("-5"));
+    field.undo();
+    QCOMPARE(field.text(), QStringLiteral("-234"));
+    field.setReadOnly(true);
+    editable->insertText(0, QStringLiteral("9"));
+    QCOMPARE(field.text(), QStringLiteral("-234"));
+}
+
+void LongLineEditAccessibleTest::millionCharactersAreHandedOutAsAskedFor() {
+    LongLineEdit field;
+    field.setText(QString(2'000'000, QLatin1Char('7')) + QStringLiteral(" 1"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&field)->textInterface();
+    QCOMPARE(text->characterCount(), 2'000'002);
+    QCOMPARE(text->text(1'999'999, 2'000'002), QStringLiteral("7 1"));
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(2'000'001, QAccessible::CharBoundary, &start, &end),
+             QStringLiteral("1"));
+    QCOMPARE(text->textAtOffset(10, QAccessible::WordBoundary, &start, &end).size(), 2'000'000);
+    QCOMPARE(text->textAfterOffset(10, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral(" "));
+}
+
+QTEST_MAIN(LongLineEditAccessibleTest)
+#include "LongLineEditAccessibleTest.moc"
