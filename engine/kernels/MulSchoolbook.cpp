@@ -26,8 +26,9 @@ void CarryColumns(std::uint64_t* acc, std::size_t from, std::size_t to) {
 }
 
 // Rows run over the shorter operand so the inner loop is the long one. Compiled for plain
-// x86-64 and for AVX2 where the loader can choose (twice the products per instruction).
-#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__)
+// x86-64 and for AVX2 where the loader can choose (twice the products per instruction). Not
+// under ThreadSanitizer: the loader would run its instrumented chooser before its runtime.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void ProductColumns(std::uint64_t* acc, const Limb* a, std::size_t na, const Limb* b,
