@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds the calculator and starts it. Installs missing Debian packages first.
+# Builds the calculator in build/ and starts it. Installs the missing Debian packages that
+# the two programs, their icons and manual pages need first; afterwards `cmake --install
+# build` and `cpack -G DEB` in build/ find everything they install.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target quorvel
-
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
-    echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set)."
-    echo "Start the calculator on a virtual display with:"
-    echo "    xvfb-run -s '-screen 0 1280x800x24' ./build/ui/quorvel"
+    echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set). Start the calculator"
+    echo "on a virtual display with:"
+    command -v xvfb-run >/dev/null || echo "    sudo apt-get install xvfb xauth"
+    echo "    xvfb-run -s '-screen 0 1280x800x24' ./run.sh"
     exit 1
 fi
+
+scripts/install-deps.sh calculator
+cmake --preset calculator
+cmake --build --preset calculator
 exec ./build/ui/quorvel "$@"

@@ -16,7 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Every program links the C and C++ runtimes and winpthreads in, so it needs no DLL beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Without the link time in its header, the same sources give the same program, bit for bit.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Tests run the programs under wine when it is installed.
 find_program(QUORVEL_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)

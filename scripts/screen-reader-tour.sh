@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 if [[ "${1:-}" != --inside ]]; then
     app=$(realpath "${1:-build}")/ui/quorvel
     [[ -x "$app" ]] || { echo "no calculator at $app; build it first"; exit 1; }
-    scripts/install-deps.sh orca openbox xdotool at-spi2-core dbus-daemon >/dev/null
+    scripts/install-deps.sh -- orca openbox xdotool at-spi2-core dbus-daemon xvfb xauth >/dev/null
     log=$(mktemp)
     trap 'rm -f "$log"' EXIT
     dbus-run-session -- xvfb-run -a -s '-screen 0 1600x1000x24' "$0" --inside "$app" "$log" \

@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built folder and checks it: lintian (no
-# error, no warning), then the unpacked package: its files, its dependencies, quorvel-cli on
-# the case file and a few calls, both programs' --version, the desktop entry and the
-# AppStream metadata.
+# error, no warning, the hardening in place), then the unpacked package: its files, its
+# dependencies, quorvel-cli on the case file and a few calls, both programs' --version, the
+# desktop entry and the AppStream metadata.
 # Usage: scripts/test-package.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
+source scripts/stage.sh
 missing=()
 for tool in cpack dpkg-deb dpkg-shlibdeps help2man lintian desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
-if ((${#missing[@]})); then
-    echo "== Package: SKIPPED, not installed: ${missing[*]} (scripts/install-deps.sh --package installs them)"
-    exit 0
-fi
+((${#missing[@]} == 0)) ||
+    skip_stage Package "not installed: ${missing[*]} (scripts/install-deps.sh package installs them)"
 
 echo "== Package: cpack -G DEB in $build"
 rm -f "$build"/quorvel_*.deb
@@ -37,6 +36,10 @@ lintian_status=0
 lintian_output=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || lintian_status=$?
 grep -v '^running with root' <<<"$lintian_output" || true
 ((lintian_status == 0)) || fail "lintian reports errors or warnings"
+# Debian's hardening: functions checked against overflows, relocations read-only from the start.
+for tag in hardening-no-fortify-functions hardening-no-bindnow hardening-no-relro; do
+    ! grep -q "$tag" <<<"$lintian_output" || fail "lintian: $tag"
+done
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
