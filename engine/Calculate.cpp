@@ -58,7 +58,7 @@ Outcome CalculationSteps::BreakOff(Outcome outcome, const char* message) noexcep
     return outcome;
 }
 
-// A run stopped at a checkpoint: nothing of it was shown, so the window is as before.
+// A run stopped at a checkpoint: nothing of it was shown, so the window is unchanged.
 Outcome CalculationSteps::Stop() noexcept {
     FreeWorkingState();
     return Outcome::Stopped;

@@ -26,7 +26,7 @@ enum class Outcome {
     Refused,         // a number or the division limit was refused: only tfSolutionWords changed
     OutOfMemory,     // too little memory: tfSolution empty, the message in tfSolutionWords
     Failed,          // any other failure inside the engine: shown as OutOfMemory, its own message
-    Stopped,         // the caller's RunControl asked for a stop: the window is as before the run
+    Stopped,         // the caller's RunControl asked for a stop: the window is unchanged
 };
 
 // Where a refused number has its first character that is not allowed.

@@ -166,7 +166,7 @@ TEST(MemoryFailure, EveryAllocationOfARunFailedInTurn) {
 }
 
 // A stop requested at each check of a run in turn: the run ends as stopped, the window is
-// exactly as before it, the working state is given back, and the window calculates again.
+// exactly as it was, the working state is given back, and the window calculates again.
 TEST(MemoryFailure, StopAtEveryCheckOfARun) {
     for (const Sweep& sweep : kSweeps) {
         SCOPED_TRACE("operation " + std::to_string(static_cast<int>(sweep.operation)));

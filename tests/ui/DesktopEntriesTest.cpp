@@ -1,5 +1,5 @@
-// The desktop's program for system information: Exec lines split as the Desktop Entry
-// Specification says, the choice among desktop entries in temporary XDG data directories,
+// The desktop's program for system information: Exec lines split by the freedesktop.org desktop
+// entry rules, the choice among desktop entries in temporary XDG data directories,
 // and a real start of a fake program without a shell.
 
 #include <QDir>

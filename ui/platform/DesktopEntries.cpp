@@ -30,7 +30,7 @@ constexpr std::array<KnownProgram, 7> kSystemInformationPrograms{{
 
 using Entry = QHash<QString, QString>;
 
-// A value with the string escapes of the Desktop Entry Specification undone.
+// A value with the string escapes of freedesktop.org desktop entries undone.
 QString Unescaped(const QString& value) {
     QString text;
     text.reserve(value.size());

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's own program for system information, found through the desktop entries of
-// the XDG data directories (Desktop Entry Specification), and its command line.
+// the XDG data directories (freedesktop.org desktop entries), and its command line.
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,7 @@ struct Command {
     QStringList arguments;
 };
 
-// $XDG_DATA_HOME and then $XDG_DATA_DIRS, with the specification's defaults; earlier ones
+// $XDG_DATA_HOME and then $XDG_DATA_DIRS, with their standard defaults; earlier ones
 // win where two hold a desktop entry of the same id.
 QStringList DataDirectories();
 

@@ -5,7 +5,7 @@ class QPushButton;
 
 namespace quorvel::ui {
 
-// Enter and the keypad's Enter on the focused button click it; other keys go on as before.
+// Enter and the keypad's Enter on the focused button click it; other keys go on to the button.
 void LetEnterPress(QPushButton* button);
 
 }  // namespace quorvel::ui
