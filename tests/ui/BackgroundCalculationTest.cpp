@@ -18,8 +18,8 @@
 
 #include "BackgroundCalculation.h"
 #include "LongLineEdit.h"
-#include "WindowDriver.h"
 #include "LongTextView.h"
+#include "WindowDriver.h"
 
 using quorvel::RunControl;
 using quorvel::test::LoadedWindow;

@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Messages.h"
 #include "LongLineEdit.h"
-#include "WindowDriver.h"
 #include "LongTextView.h"
+#include "Messages.h"
+#include "WindowDriver.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::test::Shown;

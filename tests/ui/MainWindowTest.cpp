@@ -20,11 +20,11 @@
 #include "AboutWindow.h"
 #include "ExpectedTexts.h"
 #include "Limits.h"
-#include "Messages.h"
 #include "LongLineEdit.h"
+#include "LongTextView.h"
+#include "Messages.h"
 #include "SplashWindow.h"
 #include "WindowDriver.h"
-#include "LongTextView.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::test::Shown;

@@ -16,15 +16,15 @@
 #include <QUrl>
 
 #include "LongLineEdit.h"
+#include "LongTextView.h"
 #include "NumberFiles.h"
 #include "WindowDriver.h"
-#include "LongTextView.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::ui::LoadNumber;
 using quorvel::ui::LongLineEdit;
-using quorvel::ui::SaveText;
 using quorvel::ui::LongTextView;
+using quorvel::ui::SaveText;
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "LengthTips.h"
 #include "ListeningScreenReader.h"
 #include "LongLineEdit.h"
+#include "LongTextView.h"
 #include "ScreenReader.h"
 #include "WindowDriver.h"
-#include "LongTextView.h"
 
 using quorvel::test::ListeningScreenReader;
 using quorvel::test::LoadedWindow;

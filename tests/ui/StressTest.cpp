@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "LongLineEdit.h"
-#include "WindowDriver.h"
 #include "LongTextView.h"
+#include "WindowDriver.h"
 
 using quorvel::test::LoadedWindow;
 using quorvel::ui::LongLineEdit;
@@ -43,7 +43,8 @@ void ExpectWindowAnswers(LoadedWindow& w) {
     QTest::keyClicks(input2, QStringLiteral("2"));
     QTest::keyClick(input2, Qt::Key_Return);
     QCOMPARE(w.Get<LongLineEdit>("tfSolution")->text(), QStringLiteral("42"));
-    QCOMPARE(w.Get<LongTextView>("tfSolutionWords")->toPlainText(), QStringLiteral("zweiundvierzig"));
+    QCOMPARE(w.Get<LongTextView>("tfSolutionWords")->toPlainText(),
+             QStringLiteral("zweiundvierzig"));
 }
 
 }  // namespace

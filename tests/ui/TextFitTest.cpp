@@ -18,11 +18,11 @@
 #include "Fonts.h"
 #include "Limits.h"
 #include "LongLineEdit.h"
+#include "LongTextView.h"
 #include "SplashWindow.h"
 #include "TextFit.h"
 #include "WholeTexts.h"
 #include "WindowDriver.h"
-#include "LongTextView.h"
 
 using quorvel::test::CutTexts;
 using quorvel::test::LinesBelowWindow;
@@ -90,7 +90,8 @@ void TextFitTest::oneFaceThroughout() {
     QCOMPARE(QFontInfo(w.Get<LongLineEdit>("tfInput1")->font()).family(), face);
     QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Text"), QMessageBox::Ok);
     QCOMPARE(QFontInfo(box.font()).family(), face);
-    auto menu = std::unique_ptr<QMenu>(w.Get<LongLineEdit>("tfInput1")->createStandardContextMenu());
+    auto menu =
+        std::unique_ptr<QMenu>(w.Get<LongLineEdit>("tfInput1")->createStandardContextMenu());
     QCOMPARE(QFontInfo(menu->font()).family(), face);
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "LongLineEdit.h"
-#include "NumberFiles.h"
 #include "LongTextView.h"
+#include "NumberFiles.h"
 
 namespace quorvel::ui {
 namespace {

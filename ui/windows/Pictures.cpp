@@ -25,7 +25,6 @@ QString PicturePath(const char* name) {
     return QStringLiteral(":/quorvel/%1.svg").arg(QString::fromLatin1(name));
 }
 
-
 // A picture drawn on whole pixels (the copy and paste pictures): drawn at the largest whole
 // scale that the screen's scale reaches, then widened pixel by pixel to the size asked for,
 // so that at a scale such as 1.5 every edge stays on a screen pixel instead of being blurred
