@@ -8,6 +8,7 @@ namespace quorvel::cli {
 Outcome RunOnWindow(MainWindowModel& window, CalculationRequest request, RunControl* control) {
     assert(request.chkTausender == 0 || request.chkTausender == 1);
     Engine engine(window);
+    if (request.wordsToCaller) engine.LeaveWordsToCaller();
     SelectOperation(window, request.operation);
     engine.ShowOperation();
     window.chkTausender.Value = request.chkTausender;
@@ -19,7 +20,9 @@ Outcome RunOnWindow(MainWindowModel& window, CalculationRequest request, RunCont
 
 CalculationResult RunCalculation(CalculationRequest request, RunControl* control) {
     CalculationResult result;
+    const bool wordsToCaller = request.wordsToCaller;
     result.outcome = RunOnWindow(result.window, std::move(request), control);
+    result.wordsLeftToCaller = wordsToCaller && result.outcome == Outcome::Shown;
     return result;
 }
 

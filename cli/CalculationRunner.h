@@ -19,11 +19,15 @@ struct CalculationRequest {
     Operation operation = Operation::Addition;
     int chkTausender = 0;  // 1: "Tausender gruppieren" ticked
     std::string tfNachkommaStellen = MainWindowModel{}.tfNachkommaStellen.Text;
+    // A shown result leaves the words box empty: the caller writes the words itself, piece by
+    // piece (SolutionWords.h), or not at all.
+    bool wordsToCaller = false;
 };
 
 struct CalculationResult {
     MainWindowModel window;  // every text as the window shows it after the run
     Outcome outcome = Outcome::Shown;
+    bool wordsLeftToCaller = false;  // the words box is empty; the words follow from tfSolution
 };
 
 // The request on `window` as it stands: the operation chosen, the options set, the two

@@ -137,6 +137,7 @@ Command ParseCommandLine(int argc, const char* const* argv, std::ostream& out, s
     single.form = json         ? OutputForm::Json
                   : resultOnly ? OutputForm::ResultOnly
                                : OutputForm::ResultAndWords;
+    single.request.wordsToCaller = !json;
     single.quiet = quiet;
     const auto operation = OperationFromSymbol(arguments[1]);
     if (!operation) return Fail(err, "unknown operation \"" + arguments[1] + "\" (use + - * /)");

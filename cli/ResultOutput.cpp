@@ -3,15 +3,25 @@
 #include <cerrno>
 #include <cstring>
 #include <ostream>
+#include <string_view>
+
+#include "SolutionWords.h"
 
 namespace quorvel::cli {
 namespace {
 
-// The words box after the result line. This is the one place the words are written, so that
-// a writer which hands them out piece by piece as they are made (a long fraction has about
-// 5.3 characters of words a digit) can take over here without a whole copy in memory.
-void WriteWords(const MainWindowModel& window, std::ostream& out) {
-    out << window.tfSolutionWords.Text << '\n';
+// The words box after the result line. Words left to the caller are written piece by piece
+// as they are made: a long fraction has about 5.3 characters of words a digit, more than is
+// worth holding whole.
+void WriteWords(const CalculationResult& result, std::ostream& out) {
+    if (result.wordsLeftToCaller) {
+        WriteSolutionWords(result.window.tfSolution.Text, [&out](std::string_view piece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        });
+    } else {
+        out << result.window.tfSolutionWords.Text;
+    }
+    out << '\n';
 }
 
 }  // namespace
@@ -26,7 +36,7 @@ void WriteResult(const CalculationResult& result, OutputForm form, std::ostream&
             break;
         case OutputForm::ResultAndWords:
             out << result.window.tfSolution.Text << '\n';
-            WriteWords(result.window, out);
+            WriteWords(result, out);
             break;
     }
 }

@@ -81,7 +81,8 @@ CliResult RunCliInto(const std::vector<std::string>& arguments, const std::strin
     command += "; echo $? >" + status + "; } " + sink;
 
     CliResult result;
-    std::system(command.c_str());
+    // The status comes from the file the command writes; the shell's own adds nothing to it.
+    if (std::system(command.c_str()) == -1) result.exitStatus = -1;
     const std::string statusText = ReadFile(directory / "status");
     result.exitStatus = statusText.empty() ? -1 : std::stoi(statusText);
     result.err = ReadFile(directory / "stderr");
