@@ -15,10 +15,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "EdgeScroll.h"
 #include "EditHistory.h"
 #include "FieldText.h"
 #include "FieldView.h"
 #include "LongLineEditAccessible.h"
+#include "ScreenReaderNews.h"
+#include "SelectionClipboard.h"
+#include "SelectionDrag.h"
 #include "TripleClick.h"
 
 namespace quorvel::ui {
@@ -49,6 +53,11 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text as screen readers are told of it: its first kReaderWindow units.
+QString ForReaders(std::string_view text) {
+    return FromUtf8(FirstUnits(text, kReaderWindow));
+}
+
 }  // namespace
 
 LongLineEdit::LongLineEdit(QWidget* parent)
@@ -56,6 +65,8 @@ LongLineEdit::LongLineEdit(QWidget* parent)
       text_(std::make_unique<FieldText>()),
       view_(std::make_unique<FieldView>()),
       history_(std::make_unique<EditHistory>()),
+      selectionDrag_(std::make_unique<SelectionDrag>()),
+      edgeScroll_(std::make_unique<EdgeScroll>()),
       tripleClick_(std::make_unique<TripleClick>()) {
     InstallLongLineEditAccessibility();
     setFocusPolicy(Qt::StrongFocus);
@@ -88,18 +99,15 @@ bool LongLineEdit::isRedoAvailable() const {
 }
 
 void LongLineEdit::setUtf8(std::string text) {
-    const bool notify = QAccessible::isActive();
-    const QString before = notify ? this->text() : QString();
+    const bool notify = ReadersListen();
+    const QString before = notify ? ForReaders(text_->utf8()) : QString();
     text_->Assign(std::move(text));
     history_->Clear();
     caret_ = anchor_ = text_->size();
     view_->Reset();
     Refresh();
     TellTextChanged(false);
-    if (notify) {
-        QAccessibleTextUpdateEvent event(this, 0, before, this->text());
-        QAccessible::updateAccessibility(&event);
-    }
+    if (notify) TellTextReplaced(this, 0, before, ForReaders(text_->utf8()));
 }
 
 QString LongLineEdit::text() const {
@@ -193,7 +201,7 @@ void LongLineEdit::MoveCaret(std::size_t position, bool mark) {
     Refresh();
     if (caretMoved) emit cursorPositionChanged(static_cast<int>(before), static_cast<int>(caret_));
     if (selectionChanged) emit this->selectionChanged();
-    if (!QAccessible::isActive() || !(caretMoved || selectionChanged) || focusLeaving_) return;
+    if (!ReadersListen() || !(caretMoved || selectionChanged) || focusLeaving_) return;
     if (focusArriving_) {
         // Qt tells screen readers of the new focus once the focus handlers are done; a reader
         // that hears of the caret first takes the field as focused without saying its name.
@@ -206,15 +214,10 @@ void LongLineEdit::MoveCaret(std::size_t position, bool mark) {
 }
 
 void LongLineEdit::TellCaret(bool caretMoved, bool selectionChanged) {
-    if (!QAccessible::isActive()) return;
-    if (caretMoved) {
-        QAccessibleTextCursorEvent event(this, Count(caret_));
-        QAccessible::updateAccessibility(&event);
-    }
+    if (!ReadersListen()) return;
+    if (caretMoved) TellCaretMoved(this, Count(caret_));
     if (selectionChanged) {
-        QAccessibleTextSelectionEvent event(this, Count(SelectionBegin()), Count(SelectionEnd()));
-        event.setCursorPosition(Count(caret_));
-        QAccessible::updateAccessibility(&event);
+        TellSelectionChanged(this, Count(SelectionBegin()), Count(SelectionEnd()), Count(caret_));
     }
 }
 
@@ -224,19 +227,13 @@ void LongLineEdit::Replace(std::size_t position, std::size_t count, std::string_
     TextEdit edit{position, std::string(text_->Slice(position, count)), std::string(insert)};
     const bool hadSelection = hasSelectedText();
     const std::size_t caretBefore = caret_;
-    const bool notify = QAccessible::isActive();
-    if (notify && count > 0) {
-        QAccessibleTextRemoveEvent event(this, Count(position), FromUtf8(edit.removed));
-        QAccessible::updateAccessibility(&event);
-    }
+    const bool notify = ReadersListen();
+    if (notify && count > 0) TellTextRemoved(this, Count(position), ForReaders(edit.removed));
     text_->Replace(position, count, insert);
     const std::size_t inserted = Utf16Length(insert);
     view_->TextReplaced(position, count, inserted);
     caret_ = anchor_ = position + inserted;
-    if (notify && !insert.empty()) {
-        QAccessibleTextInsertEvent event(this, Count(position), FromUtf8(insert));
-        QAccessible::updateAccessibility(&event);
-    }
+    if (notify && !insert.empty()) TellTextInserted(this, Count(position), ForReaders(insert));
     history_->Record(std::move(edit), kind);
     Refresh();
     TellTextChanged(true);
@@ -301,10 +298,8 @@ void LongLineEdit::ApplyHistoryStep(const TextEdit& step, bool undoing) {
     // Undone Deletes leave the caret where they were pressed, as in a line edit.
     const bool atStart = undoing && step.kind == EditKind::Delete;
     caret_ = anchor_ = step.position + (atStart ? 0 : thenCount);
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, Count(step.position), FromUtf8(now), FromUtf8(then));
-        QAccessible::updateAccessibility(&event);
-    }
+    if (ReadersListen())
+        TellTextReplaced(this, Count(step.position), ForReaders(now), ForReaders(then));
     Refresh();
     TellTextChanged(true);
 }
@@ -336,7 +331,7 @@ void LongLineEdit::paste() {
 }
 
 void LongLineEdit::CopyTo(QClipboard::Mode mode) const {
-    if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText(), mode);
+    if (hasSelectedText()) PutSelectedText(selectedText(), mode);
 }
 
 void LongLineEdit::setPastedTextFilter(std::function<QString(const QString&)> filter) {
@@ -356,9 +351,7 @@ void LongLineEdit::PasteFrom(QClipboard::Mode mode) {
 }
 
 void LongLineEdit::OfferSelection() const {
-    if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection()) {
-        CopyTo(QClipboard::Selection);
-    }
+    if (hasSelectedText() && HasSelectionBuffer()) CopyTo(QClipboard::Selection);
 }
 
 void LongLineEdit::InitStyleOption(QStyleOptionFrame* option) const {
@@ -591,8 +584,8 @@ void LongLineEdit::timerEvent(QTimerEvent* event) {
     if (event->timerId() == blinkTimer_.timerId()) {
         caretShown_ = !caretShown_;
         update(cursorRect());
-    } else if (event->timerId() == dragScrollTimer_.timerId()) {
-        DragTo(dragX_);
+    } else if (edgeScroll_->IsStep(event)) {
+        DragTo(edgeScroll_->point().x());
     } else {
         QWidget::timerEvent(event);
     }

@@ -6,6 +6,7 @@
 #include "FieldText.h"
 #include "FieldView.h"
 #include "LongLineEdit.h"
+#include "ScreenReaderNews.h"
 #include "TripleClick.h"
 
 namespace quorvel::ui {
@@ -38,9 +39,16 @@ QAccessible::State LongLineEditAccessible::state() const {
     return state;
 }
 
+std::pair<std::size_t, std::size_t> LongLineEditAccessible::WindowAt(std::size_t position) const {
+    const FieldText& text = *field()->text_;
+    const auto [first, last] = ReaderWindowAt(position, text.size());
+    return {text.CharacterStart(first), last < text.size() ? text.CharacterStart(last) : last};
+}
+
 QString LongLineEditAccessible::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Value) return field()->text();
-    return QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Value) return QAccessibleWidget::text(kind);
+    const auto [first, last] = WindowAt(field()->caret_);
+    return text(static_cast<int>(first), static_cast<int>(last));
 }
 
 void LongLineEditAccessible::setText(QAccessible::Text kind, const QString& text) {
@@ -112,10 +120,12 @@ void LongLineEditAccessible::Piece(int offset, QAccessible::TextBoundaryType bou
             *start = static_cast<int>(field()->text_->WordStart(at));
             *end = static_cast<int>(field()->text_->WordEnd(at));
             break;
-        default:
-            *start = 0;
-            *end = length;
+        default: {
+            const auto [first, last] = WindowAt(at);
+            *start = static_cast<int>(first);
+            *end = static_cast<int>(last);
             break;
+        }
     }
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 // What screen readers see of a line edit: an editable text with its name, its text,
-// caret and selection. Texts are handed out only as far as they are asked for.
+// caret and selection. Texts are handed out only as far as they are asked for: the value,
+// and the pieces that would be the whole text (lines, sentences, paragraphs, no boundary), are
+// the window of some thousand characters that holds the caret or the offset asked for (see
+// ScreenReaderNews.h); text(start, end) gives any range whole.
 
 #include <QAccessibleWidget>
+#include <cstddef>
+#include <utility>
 
 namespace quorvel::ui {
 
@@ -48,8 +53,10 @@ class LongLineEditAccessible : public QAccessibleWidget,
 
   private:
     LongLineEdit* field() const;
+    // The reader's window that holds position, its ends at the starts of characters.
+    std::pair<std::size_t, std::size_t> WindowAt(std::size_t position) const;
     // The stretch around offset that boundary makes one piece: a character, a word, or
-    // (for sentences, paragraphs, lines and no boundary) the whole text.
+    // (for sentences, paragraphs, lines and no boundary) the reader's window that holds it.
     void Piece(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const;
 };
 

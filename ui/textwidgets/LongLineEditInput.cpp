@@ -16,12 +16,16 @@
 #include <QTextFormat>
 #include <algorithm>
 
+#include "EdgeScroll.h"
 #include "EditHistory.h"
 #include "EditMenu.h"
 #include "FieldText.h"
 #include "FieldView.h"
 #include "LongLineEdit.h"
+#include "SelectionClipboard.h"
+#include "SelectionDrag.h"
 #include "TripleClick.h"
+#include "WordWiseSelection.h"
 
 namespace quorvel::ui {
 namespace {
@@ -242,8 +246,7 @@ void LongLineEdit::mousePressEvent(QMouseEvent* event) {
                position < SelectionEnd()) {
         // A press inside the selection may drag it out; a click without moving places the
         // caret on release.
-        dragPending_ = true;
-        pressPoint_ = event->position().toPoint();
+        selectionDrag_->Press(event->position().toPoint());
     } else {
         MoveCaret(position, shift);
         selecting_ = true;
@@ -254,10 +257,8 @@ void LongLineEdit::mousePressEvent(QMouseEvent* event) {
 
 void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
     if (MouseOnComposition(event)) return;
-    if (dragPending_ && (event->buttons() & Qt::LeftButton)) {
-        if ((event->position().toPoint() - pressPoint_).manhattanLength() >=
-            QApplication::startDragDistance()) {
-            dragPending_ = false;
+    if (selectionDrag_->pending() && (event->buttons() & Qt::LeftButton)) {
+        if (selectionDrag_->StartsAt(event->position().toPoint(), event->buttons())) {
             DragSelectionOut();
         }
         return;
@@ -271,14 +272,10 @@ std::size_t LongLineEdit::PositionAtX(qreal x) const {
 }
 
 void LongLineEdit::DragSelectionOut() {
-    auto* data = new QMimeData;
-    data->setText(selectedText());
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
     const Qt::DropActions actions = readOnly_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction;
-    const Qt::DropAction done = drag->exec(actions, Qt::MoveAction);
+    const DragOutcome done = DragTextOut(this, selectedText(), actions, Qt::MoveAction);
     // A move into this field itself was done by its drop.
-    if (done == Qt::MoveAction && !readOnly_ && drag->target() != this) {
+    if (done.action == Qt::MoveAction && !readOnly_ && done.target != this) {
         history_->Separate();
         DeleteSelection();
         history_->Separate();
@@ -351,16 +348,15 @@ void LongLineEdit::dropEvent(QDropEvent* event) {
 // is held, the faster the farther out the mouse is.
 void LongLineEdit::DragTo(int x) {
     const QRect line = LineRect();
-    dragX_ = x;
     if (x < line.left() || x > line.right()) {
         const int distance = x < line.left() ? line.left() - x : x - line.right();
         const std::size_t step = 1 + static_cast<std::size_t>(distance) / 4;
         SelectTo(x < line.left() ? caret_ - std::min(step, caret_)
                                  : std::min(caret_ + step, text_->size()));
-        if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(50, this);
+        edgeScroll_->Hold(QPoint(x, 0), this);
         return;
     }
-    dragScrollTimer_.stop();
+    edgeScroll_->Stop();
     SelectTo(view_->PositionAt(*text_, x - line.x(), line.width()));
 }
 
@@ -369,28 +365,21 @@ void LongLineEdit::SelectTo(std::size_t position) {
         MoveCaret(position, true);
         return;
     }
-    // After a double click the selection grows by whole words and keeps the first one.
-    const auto [wordStart, wordEnd] = *wordAnchor_;
-    if (position < wordStart) {
-        anchor_ = wordEnd;
-        MoveCaret(text_->WordStart(position), true);
-    } else {
-        anchor_ = wordStart;
-        MoveCaret(position > wordEnd ? text_->WordEnd(position) : wordEnd, true);
-    }
+    const auto [anchor, caret] = WordWiseSelection(*text_, *wordAnchor_, position);
+    anchor_ = anchor;
+    MoveCaret(caret, true);
 }
 
 void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (MouseOnComposition(event)) return;
-    dragScrollTimer_.stop();
-    if (event->button() == Qt::LeftButton && dragPending_) {
-        dragPending_ = false;
+    edgeScroll_->Stop();
+    if (event->button() == Qt::LeftButton && selectionDrag_->Release()) {
         MoveCaret(PositionAtX(event->position().x()), false);
     } else if (event->button() == Qt::LeftButton) {
         selecting_ = false;
         OfferSelection();
-    } else if (event->button() == Qt::MiddleButton && !readOnly_ &&
-               QGuiApplication::clipboard()->supportsSelection() && rect().contains(event->pos())) {
+    } else if (event->button() == Qt::MiddleButton && !readOnly_ && HasSelectionBuffer() &&
+               rect().contains(event->pos())) {
         // A middle click pastes the X11 selection where it was clicked.
         const QRect line = LineRect();
         MoveCaret(view_->PositionAt(*text_, event->position().x() - line.x(), line.width()), false);
@@ -415,14 +404,11 @@ void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QMenu* LongLineEdit::createStandardContextMenu() {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    QMenu* menu = NewEditMenu(this);
     auto add = [this, menu](const char* text, QKeySequence::StandardKey key, const char* icon,
-                            bool enabled, void (LongLineEdit::*slot)()) {
-        QAction* action = menu->addAction(EditMenuEntry("QLineEdit", text, key));
-        action->setEnabled(enabled);
-        SetThemeIcon(action, icon);
-        connect(action, &QAction::triggered, this, slot);
+                            bool enabled, auto slot) {
+        connect(AddEditEntry(menu, "QLineEdit", text, key, icon, enabled), &QAction::triggered,
+                this, slot);
     };
     const bool selected = hasSelectedText();
     if (!readOnly_) {
@@ -431,10 +417,7 @@ QMenu* LongLineEdit::createStandardContextMenu() {
         menu->addSeparator();
         add("Cu&t", QKeySequence::Cut, "edit-cut", selected, &LongLineEdit::cut);
     }
-    QAction* copyAction = menu->addAction(EditMenuEntry("QLineEdit", "&Copy", QKeySequence::Copy));
-    copyAction->setEnabled(selected);
-    SetThemeIcon(copyAction, "edit-copy");
-    connect(copyAction, &QAction::triggered, this, &LongLineEdit::copy);
+    add("&Copy", QKeySequence::Copy, "edit-copy", selected, &LongLineEdit::copy);
     if (!readOnly_) {
         // Whether there is text to paste, without fetching it.
         const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
@@ -451,9 +434,7 @@ QMenu* LongLineEdit::createStandardContextMenu() {
 }
 
 void LongLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    PopUpEditMenu(createStandardContextMenu(), event);
 }
 
 void LongLineEdit::inputMethodEvent(QInputMethodEvent* event) {

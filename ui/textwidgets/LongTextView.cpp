@@ -9,7 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EdgeScroll.h"
 #include "LongTextViewAccessible.h"
+#include "ScreenReaderNews.h"
+#include "SelectionClipboard.h"
+#include "SelectionDrag.h"
 #include "TripleClick.h"
 #include "ViewLines.h"
 #include "ViewText.h"
@@ -20,6 +24,8 @@ LongTextView::LongTextView(QWidget* parent)
     : QAbstractScrollArea(parent),
       text_(std::make_unique<ViewText>()),
       lines_(std::make_unique<ViewLines>()),
+      selectionDrag_(std::make_unique<SelectionDrag>()),
+      edgeScroll_(std::make_unique<EdgeScroll>()),
       tripleClick_(std::make_unique<TripleClick>()) {
     InstallLongTextViewAccessibility();
     setFocusPolicy(Qt::StrongFocus);
@@ -44,18 +50,23 @@ const std::string& LongTextView::utf8() const {
 }
 
 void LongTextView::setUtf8(std::string text) {
-    const bool notify = QAccessible::isActive();
-    const QString before = notify ? toPlainText() : QString();
+    const bool notify = ReadersListen();
+    const QString before = notify ? leadingText(static_cast<qsizetype>(kReaderWindow)) : QString();
+    const bool hadSelection = hasSelectedText();
+    const bool focusMoved = focus_ != 0;
     text_->Assign(std::move(text));
     anchor_ = focus_ = 0;
     top_ = 0;
     lines_->Reset(*text_, font(), LineWidth());
     viewport()->update();
-    if (notify) {
-        QAccessibleTextUpdateEvent event(this, 0, before, toPlainText());
-        QAccessible::updateAccessibility(&event);
-    }
+    if (notify)
+        TellTextReplaced(this, 0, before, leadingText(static_cast<qsizetype>(kReaderWindow)));
     emit textChanged();
+    if (hadSelection) {
+        emit copyAvailable(false);
+        emit selectionChanged();
+    }
+    if (focusMoved) emit cursorPositionChanged();
 }
 
 QString LongTextView::toPlainText() const {
@@ -109,27 +120,34 @@ void LongTextView::copy() const {
 }
 
 void LongTextView::CopyTo(QClipboard::Mode mode) const {
-    if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText(), mode);
+    if (hasSelectedText()) PutSelectedText(selectedText(), mode);
 }
 
 void LongTextView::OfferSelection() const {
-    if (QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+    if (HasSelectionBuffer()) CopyTo(QClipboard::Selection);
 }
 
+// The signals go as a read-only text view sends them: selectionChanged for another selected
+// stretch or none, copyAvailable only when there comes to be a selection or none.
 void LongTextView::Select(std::size_t anchor, std::size_t focus, bool follow) {
     const bool changed = anchor != anchor_ || focus != focus_;
+    const bool focusMoved = focus != focus_;
+    const bool hadSelection = hasSelectedText();
     anchor_ = anchor;
     focus_ = focus;
     if (follow) ShowPlace(focus_);
     if (!changed) return;
     viewport()->update();
-    if (QAccessible::isActive()) {
-        QAccessibleTextSelectionEvent event(
-            this, static_cast<int>(text_->CharacterAt(std::min(anchor_, focus_))),
-            static_cast<int>(text_->CharacterAt(std::max(anchor_, focus_))));
-        event.setCursorPosition(static_cast<int>(text_->CharacterAt(focus_)));
-        QAccessible::updateAccessibility(&event);
+    if (ReadersListen()) {
+        TellSelectionChanged(this,
+                             static_cast<qsizetype>(text_->CharacterAt(std::min(anchor_, focus_))),
+                             static_cast<qsizetype>(text_->CharacterAt(std::max(anchor_, focus_))),
+                             static_cast<qsizetype>(text_->CharacterAt(focus_)));
     }
+    const bool selection = hasSelectedText();
+    if (selection != hadSelection) emit copyAvailable(selection);
+    if (selection || hadSelection) emit selectionChanged();
+    if (focusMoved) emit cursorPositionChanged();
 }
 
 void LongTextView::Relayout() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LongTextView.h"
+#include "ScreenReaderNews.h"
 #include "TripleClick.h"
 #include "ViewLines.h"
 #include "ViewText.h"
@@ -37,9 +38,17 @@ QAccessible::State LongTextViewAccessible::state() const {
     return state;
 }
 
+std::pair<std::size_t, std::size_t> LongTextViewAccessible::WindowAt(int offset) const {
+    const ViewText& text = *box()->text_;
+    const auto [first, last] =
+        ReaderWindowAt(static_cast<std::size_t>(std::max(offset, 0)), text.CharacterCount());
+    return {text.ByteAt(first), text.ByteAt(last)};
+}
+
 QString LongTextViewAccessible::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Value) return box()->toPlainText();
-    return QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Value) return QAccessibleWidget::text(kind);
+    const auto [first, last] = WindowAt(cursorPosition());
+    return box()->text_->Shown(first, last);
 }
 
 void* LongTextViewAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -102,11 +111,13 @@ std::pair<std::size_t, std::size_t> LongTextViewAccessible::Piece(
         }
         case QAccessible::SentenceBoundary:
         case QAccessible::ParagraphBoundary: {
+            const auto [first, last] = WindowAt(offset);
             const std::size_t end = text.ParagraphEnd(at);
-            return {text.ParagraphStart(at), end + text.BreakLength(end)};
+            return {std::max(text.ParagraphStart(at), first),
+                    std::min(end + text.BreakLength(end), last)};
         }
         default:
-            return {0, text.size()};
+            return WindowAt(offset);
     }
 }
 

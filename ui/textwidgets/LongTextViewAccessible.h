@@ -1,7 +1,10 @@
 #pragma once
 // What screen readers see of the text view: a read-only multi-line text with its name, its
 // text, the selection and the moving end of the selection as the caret. Texts are handed out
-// only as far as they are asked for, so five million characters cost nothing until read.
+// only as far as they are asked for, so five million characters cost nothing until read: the
+// value, and the pieces that would be the whole text or a whole long paragraph, are at most
+// the window of some thousand characters that holds the caret or the offset asked for (see
+// ScreenReaderNews.h); text(start, end) gives any range whole.
 
 #include <QAccessibleWidget>
 #include <cstddef>
@@ -48,8 +51,11 @@ class LongTextViewAccessible : public QAccessibleWidget, public QAccessibleTextI
 
   private:
     LongTextView* box() const;
+    // The bytes of the reader's window that holds the character at offset.
+    std::pair<std::size_t, std::size_t> WindowAt(int offset) const;
     // The stretch of bytes around offset that boundary makes one piece: a character, a word,
-    // a line (with its line break), a paragraph (also for sentences), or the whole text.
+    // a line (with its line break), a paragraph (also for sentences) within the reader's
+    // window, or the reader's window.
     std::pair<std::size_t, std::size_t> Piece(int offset,
                                               QAccessible::TextBoundaryType boundary) const;
     // The piece's text, its offsets given back.

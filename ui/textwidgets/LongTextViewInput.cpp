@@ -11,11 +11,14 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "EdgeScroll.h"
 #include "EditMenu.h"
 #include "LongTextView.h"
+#include "SelectionDrag.h"
 #include "TripleClick.h"
 #include "ViewLines.h"
 #include "ViewText.h"
+#include "WordWiseSelection.h"
 
 namespace quorvel::ui {
 namespace {
@@ -50,9 +53,6 @@ bool MatchesOne(const QKeyEvent* key, const QKeySequence::StandardKey (&keys)[N]
     return std::any_of(std::begin(keys), std::end(keys),
                        [key](auto standard) { return key->matches(standard); });
 }
-
-// Milliseconds between steps of scrolling while a drag holds the mouse beyond an edge.
-constexpr int kDragScrollInterval = 50;
 
 }  // namespace
 
@@ -192,8 +192,7 @@ void LongTextView::mousePressEvent(QMouseEvent* event) {
     if (!extend && place > begin && place < end) {
         // A press inside the selection may drag it out; a click without moving selects
         // nothing on release.
-        dragPending_ = true;
-        pressPoint_ = event->position().toPoint();
+        selectionDrag_->Press(event->position().toPoint());
         return;
     }
     wordAnchor_.reset();
@@ -202,15 +201,9 @@ void LongTextView::mousePressEvent(QMouseEvent* event) {
 }
 
 void LongTextView::mouseMoveEvent(QMouseEvent* event) {
-    if (dragPending_ && (event->buttons() & Qt::LeftButton)) {
-        if ((event->position().toPoint() - pressPoint_).manhattanLength() >=
-            QApplication::startDragDistance()) {
-            dragPending_ = false;
-            auto* data = new QMimeData;
-            data->setText(selectedText());
-            auto* drag = new QDrag(this);
-            drag->setMimeData(data);
-            drag->exec(Qt::CopyAction);
+    if (selectionDrag_->pending() && (event->buttons() & Qt::LeftButton)) {
+        if (selectionDrag_->StartsAt(event->position().toPoint(), event->buttons())) {
+            DragTextOut(this, selectedText(), Qt::CopyAction, Qt::CopyAction);
         }
         return;
     }
@@ -220,15 +213,14 @@ void LongTextView::mouseMoveEvent(QMouseEvent* event) {
 // Drags the selection's end to point; beyond the top or bottom the view keeps scrolling while
 // the button is held, the faster the farther out the mouse is.
 void LongTextView::DragTo(QPoint point) {
-    dragPoint_ = point;
     const int bottom = viewport()->height();
     if (point.y() < 0 || point.y() >= bottom) {
         const int distance = point.y() < 0 ? -point.y() : point.y() - bottom + 1;
         const auto step = static_cast<qsizetype>(1 + distance / std::max<int>(lines_->height(), 1));
         scrollLines(point.y() < 0 ? -step : step);
-        if (!dragScrollTimer_.isActive()) dragScrollTimer_.start(kDragScrollInterval, this);
+        edgeScroll_->Hold(point, this);
     } else {
-        dragScrollTimer_.stop();
+        edgeScroll_->Stop();
     }
     const QPoint inView(point.x(), std::clamp(point.y(), 0, std::max(bottom - 1, 0)));
     const std::size_t place = PlaceAt(inView);
@@ -236,19 +228,13 @@ void LongTextView::DragTo(QPoint point) {
         Select(anchor_, place, false);
         return;
     }
-    // After a double click the selection grows by whole words and keeps the first one.
-    const auto [wordStart, wordEnd] = *wordAnchor_;
-    if (place < wordStart) {
-        Select(wordEnd, text_->WordStart(place), false);
-    } else {
-        Select(wordStart, place > wordEnd ? text_->WordEnd(place) : wordEnd, false);
-    }
+    const auto [anchor, focus] = WordWiseSelection(*text_, *wordAnchor_, place);
+    Select(anchor, focus, false);
 }
 
 void LongTextView::mouseReleaseEvent(QMouseEvent* event) {
-    dragScrollTimer_.stop();
-    if (event->button() == Qt::LeftButton && dragPending_) {
-        dragPending_ = false;
+    edgeScroll_->Stop();
+    if (event->button() == Qt::LeftButton && selectionDrag_->Release()) {
         const std::size_t place = PlaceAt(event->position());
         Select(place, place, false);
     } else if (event->button() == Qt::LeftButton) {
@@ -286,34 +272,27 @@ void LongTextView::wheelEvent(QWheelEvent* event) {
 }
 
 void LongTextView::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == dragScrollTimer_.timerId()) {
-        DragTo(dragPoint_);
+    if (edgeScroll_->IsStep(event)) {
+        DragTo(edgeScroll_->point());
     } else {
         QAbstractScrollArea::timerEvent(event);
     }
 }
 
 QMenu* LongTextView::createStandardContextMenu() {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    QAction* copyAction =
-        menu->addAction(EditMenuEntry("QWidgetTextControl", "&Copy", QKeySequence::Copy));
-    copyAction->setEnabled(hasSelectedText());
-    SetThemeIcon(copyAction, "edit-copy");
-    connect(copyAction, &QAction::triggered, this, &LongTextView::copy);
+    QMenu* menu = NewEditMenu(this);
+    connect(AddEditEntry(menu, "QWidgetTextControl", "&Copy", QKeySequence::Copy, "edit-copy",
+                         hasSelectedText()),
+            &QAction::triggered, this, &LongTextView::copy);
     menu->addSeparator();
-    QAction* selectAllAction =
-        menu->addAction(EditMenuEntry("QWidgetTextControl", "Select All", QKeySequence::SelectAll));
-    selectAllAction->setEnabled(!text_->empty());
-    SetThemeIcon(selectAllAction, "edit-select-all");
-    connect(selectAllAction, &QAction::triggered, this, &LongTextView::selectAll);
+    connect(AddEditEntry(menu, "QWidgetTextControl", "Select All", QKeySequence::SelectAll,
+                         "edit-select-all", !text_->empty()),
+            &QAction::triggered, this, &LongTextView::selectAll);
     return menu;
 }
 
 void LongTextView::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    PopUpEditMenu(createStandardContextMenu(), event);
 }
 
 }  // namespace quorvel::ui

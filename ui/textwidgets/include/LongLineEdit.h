@@ -32,9 +32,11 @@ class QStyleOptionFrame;
 
 namespace quorvel::ui {
 
+class EdgeScroll;
 class EditHistory;
 class FieldText;
 class FieldView;
+class SelectionDrag;
 class TripleClick;
 struct TextEdit;
 enum class EditKind;
@@ -214,11 +216,9 @@ class LongLineEdit : public QWidget {
     QBasicTimer blinkTimer_;
     bool selecting_ = false;  // the left button is down and drags the selection
     std::optional<std::pair<std::size_t, std::size_t>> wordAnchor_;  // the double-clicked word
-    bool dragPending_ = false;  // pressed inside the selection: a drag may start
-    QPoint pressPoint_;
-    std::optional<std::size_t> dropCaret_;  // where a drag over the field would drop
-    int dragX_ = 0;                         // where the mouse is while dragging beyond an edge
-    QBasicTimer dragScrollTimer_;
+    std::unique_ptr<SelectionDrag> selectionDrag_;                   // a press inside the selection
+    std::optional<std::size_t> dropCaret_;      // where a drag over the field would drop
+    std::unique_ptr<EdgeScroll> edgeScroll_;    // steps while dragging beyond an edge
     std::unique_ptr<TripleClick> tripleClick_;  // a third click selects everything
 };
 

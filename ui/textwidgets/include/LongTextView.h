@@ -13,7 +13,6 @@
 // scroll bars, no editing, no bidirectional reordering of right-to-left text.
 
 #include <QAbstractScrollArea>
-#include <QBasicTimer>
 #include <QClipboard>
 #include <QStringList>
 #include <QTextLayout>
@@ -28,6 +27,8 @@ class QMenu;
 
 namespace quorvel::ui {
 
+class EdgeScroll;
+class SelectionDrag;
 class TripleClick;
 class ViewLines;
 class ViewText;
@@ -75,8 +76,15 @@ class LongTextView : public QAbstractScrollArea {
     QMenu* createStandardContextMenu();
 
   signals:
-    // The program wrote a new text.
+    // The signals of a read-only text view. The program wrote a new text:
     void textChanged();
+    // The selection became another, or went.
+    void selectionChanged();
+    // Text came to be selected (yes) or nothing is selected any more (no).
+    void copyAvailable(bool yes);
+    // The moving end of the selection, selectionEnd(), went elsewhere: the view's cursor,
+    // which it does not draw.
+    void cursorPositionChanged();
 
   public slots:
     void clear() { setUtf8({}); }
@@ -150,12 +158,10 @@ class LongTextView : public QAbstractScrollArea {
     std::size_t anchor_ = 0;  // the fixed end of the selection
     std::size_t focus_ = 0;   // the moving end; == anchor_ when nothing is selected
 
-    bool selecting_ = false;    // the left button is down and drags the selection
-    bool dragPending_ = false;  // pressed inside the selection: a drag may start
-    QPoint pressPoint_;
+    bool selecting_ = false;  // the left button is down and drags the selection
+    std::unique_ptr<SelectionDrag> selectionDrag_;                   // a press inside the selection
     std::optional<std::pair<std::size_t, std::size_t>> wordAnchor_;  // the double-clicked word
-    QPoint dragPoint_;  // where the mouse is while dragging beyond an edge
-    QBasicTimer dragScrollTimer_;
+    std::unique_ptr<EdgeScroll> edgeScroll_;    // steps while dragging beyond an edge
     std::unique_ptr<TripleClick> tripleClick_;  // a third click selects the paragraph
     int wheelRemainder_ = 0;  // wheel turns of less than a line, kept for the next one
 };
