@@ -1,5 +1,6 @@
 // What a screen reader gets from a number field through QAccessible: role, name, text,
-// caret, selection, word pieces and edits, on a short and on a million-character text.
+// caret, selection, word pieces and edits, on a short and on a million-character text, and
+// ten million characters handed out in windows.
 
 #include <QAccessible>
 #include <QTest>
@@ -14,6 +15,7 @@ class LongLineEditAccessibleTest : public QObject {
     void roleNameTextCaretAndSelection();
     void editsThroughTheEditableTextInterface();
     void millionCharactersAreHandedOutAsAskedFor();
+    void longTextsGoToReadersInWindows();
 };
 
 void LongLineEditAccessibleTest::roleNameTextCaretAndSelection() {
@@ -93,6 +95,41 @@ void LongLineEditAccessibleTest::millionCharactersAreHandedOutAsAskedFor() {
     QCOMPARE(text->textAtOffset(10, QAccessible::WordBoundary, &start, &end).size(), 2'000'000);
     QCOMPARE(text->textAfterOffset(10, QAccessible::WordBoundary, &start, &end),
              QStringLiteral(" "));
+}
+
+// Ten million characters: the value and the pieces that would be the whole text are the
+// window of 4096 characters that holds the caret or the offset; any range asked for comes whole.
+void LongLineEditAccessibleTest::longTextsGoToReadersInWindows() {
+    constexpr int kWindow = 4096;
+    constexpr int kLength = 10'000'000;
+    LongLineEdit field;
+    field.setText(QString(kLength - 2, QLatin1Char('7')) + QStringLiteral("12"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    // The caret at the end: the last window, which ends with the text.
+    const QString atEnd = accessible->text(QAccessible::Value);
+    QCOMPARE(atEnd.size(), kLength % kWindow);
+    QVERIFY(atEnd.endsWith(QStringLiteral("712")));
+
+    field.setCursorPosition(5'000'000);
+    const int first = 5'000'000 / kWindow * kWindow;
+    QCOMPARE(accessible->text(QAccessible::Value), text->text(first, first + kWindow));
+    int start = 0;
+    int end = 0;
+    for (auto boundary : {QAccessible::NoBoundary, QAccessible::LineBoundary,
+                          QAccessible::ParagraphBoundary, QAccessible::SentenceBoundary}) {
+        QCOMPARE(text->textAtOffset(kWindow + 5, boundary, &start, &end).size(), kWindow);
+        QCOMPARE(start, kWindow);
+        QCOMPARE(end, 2 * kWindow);
+    }
+    // The windows follow each other.
+    QCOMPARE(text->textAfterOffset(kWindow + 5, QAccessible::LineBoundary, &start, &end).size(),
+             kWindow);
+    QCOMPARE(start, 2 * kWindow);
+    text->textBeforeOffset(kWindow + 5, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, kWindow);
+    QCOMPARE(text->text(0, kLength).size(), kLength);
 }
 
 QTEST_MAIN(LongLineEditAccessibleTest)

@@ -42,6 +42,7 @@ class LongTextViewAccessibleTest : public QObject {
     void selectionAndPlaces();
     void screenReaderIsToldOfNewTextAndSelection();
     void fiveMillionCharactersAreHandedOutAsAskedFor();
+    void longTextsGoToReadersInWindows();
 };
 
 void LongTextViewAccessibleTest::roleStateNameAndText() {
@@ -183,6 +184,44 @@ void LongTextViewAccessibleTest::fiveMillionCharactersAreHandedOutAsAskedFor() {
     QVERIFY(text->characterRect(count - 1).isEmpty());
     text->scrollToSubstring(count - 4, count);
     QVERIFY(!text->characterRect(count - 1).isEmpty());
+}
+
+// The value, a paragraph of millions of characters and the news of a new text are the
+// window of 4096 characters that holds the caret or the offset; any range asked for comes
+// whole.
+void LongTextViewAccessibleTest::longTextsGoToReadersInWindows() {
+    constexpr int kWindow = 4096;
+    ShownBox b;
+    b.box->setUtf8("eins");
+    ListeningScreenReader reader(b.box);
+    std::string words = "Zeile\r\nnull komma";
+    for (int i = 0; i < 1'000'000; ++i) words += i % 2 ? " fünf" : " sieben";
+    b.box->setUtf8(words);
+    QCOMPARE(reader.news().updatedTexts.size(), 1);
+    QCOMPARE(reader.news().updatedTexts.front().size(), kWindow);
+    QVERIFY(reader.news().updatedTexts.front().startsWith(QStringLiteral("Zeile\nnull komma")));
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(b.box);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    const int count = text->characterCount();
+    QCOMPARE(accessible->text(QAccessible::Value), text->text(0, kWindow));
+    b.box->setSelection(3'000'000, 2);
+    const int first = 3'000'002 / kWindow * kWindow;
+    QCOMPARE(accessible->text(QAccessible::Value), text->text(first, first + kWindow));
+    int start = 0;
+    int end = 0;
+    // A paragraph of six million characters: its part in the window.
+    QCOMPARE(text->textAtOffset(kWindow + 5, QAccessible::ParagraphBoundary, &start, &end),
+             text->text(kWindow, 2 * kWindow));
+    QCOMPARE(start, kWindow);
+    QCOMPARE(text->textAtOffset(3, QAccessible::ParagraphBoundary, &start, &end),
+             QStringLiteral("Zeile\n"));
+    QCOMPARE(text->textAtOffset(kWindow + 5, QAccessible::NoBoundary, &start, &end).size(),
+             kWindow);
+    QCOMPARE(text->textAfterOffset(kWindow + 5, QAccessible::NoBoundary, &start, &end).size(),
+             kWindow);
+    QCOMPARE(start, 2 * kWindow);
+    QCOMPARE(text->text(0, count).size(), count);
 }
 
 QTEST_MAIN(LongTextViewAccessibleTest)
