@@ -55,6 +55,8 @@ class LongLineEditBesideQLineEditTest : public QObject {
     void doubleClickAndDrag();
     void dropOfText_data();
     void dropOfText();
+    void rightToLeft_data();
+    void rightToLeft();
 };
 
 void LongLineEditBesideQLineEditTest::keysAndClipboard_data() {
@@ -374,6 +376,40 @@ void LongLineEditBesideQLineEditTest::drawsWhatALineEditDraws() {
                             .arg(oursRight)
                             .arg(stockLeft)
                             .arg(stockRight)));
+}
+
+void LongLineEditBesideQLineEditTest::rightToLeft_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("widgetRightToLeft");
+    QTest::addColumn<QString>("keys");
+    const QString hebrew = QString::fromUtf8("\xD7\x90\xD7\x91 \xD7\x92\xD7\x93\xD7\x94");
+    QTest::newRow("Right in a right-to-left text") << hebrew << false << "Right Right";
+    QTest::newRow("Left from its start") << hebrew << false << "Home Left Left";
+    QTest::newRow("Shift+Left in it") << hebrew << false << "Home Shift+Left Shift+Left";
+    QTest::newRow("Ctrl+Right in it") << hebrew << false << "Ctrl+Right";
+    QTest::newRow("Ctrl+Shift+Left in it") << hebrew << false << "Home Ctrl+Shift+Left";
+    QTest::newRow("digits in a right-to-left widget") << "12 345" << true << "Home Right";
+    QTest::newRow("Ctrl+Left there") << "12 345" << true << "Ctrl+Left";
+    QTest::newRow("digits there, as drawn") << "12345" << true << "";
+}
+
+// As in a line edit, the text's own direction mirrors the arrow keys and the alignment;
+// the widget's layout direction leaves them. Drawn in logical order, a right-to-left text is
+// compared by its caret and selection, and digits by their pixels.
+void LongLineEditBesideQLineEditTest::rightToLeft() {
+    QFETCH(QString, text);
+    QFETCH(bool, widgetRightToLeft);
+    QFETCH(QString, keys);
+    BothEdits edits(text);
+    if (widgetRightToLeft) {
+        edits.stock->setLayoutDirection(Qt::RightToLeft);
+        edits.ours->setLayoutDirection(Qt::RightToLeft);
+    }
+    Press(edits.stock, keys);
+    Press(edits.ours, keys);
+    QCOMPARE(edits.ours->cursorPosition(), edits.stock->cursorPosition());
+    QCOMPARE(edits.ours->selectedText(), edits.stock->selectedText());
+    if (keys.isEmpty()) QCOMPARE(edits.ours->grab().toImage(), edits.stock->grab().toImage());
 }
 
 QTEST_MAIN(LongLineEditBesideQLineEditTest)

@@ -46,6 +46,10 @@ constexpr int kVerticalMargin = 1;
 // a line shows.
 constexpr std::size_t kComposedWindow = 1024;
 
+// UTF-16 units at the start of the text searched for its first strong character, which gives
+// its direction.
+constexpr std::size_t kDirectionWindow = 256;
+
 // UTF-16 units searched for the grapheme next to the caret.
 constexpr std::size_t kGraphemeWindow = 64;
 
@@ -377,8 +381,18 @@ QRect LongLineEdit::LineRect() const {
                  height);
 }
 
+bool LongLineEdit::TextRunsRightToLeft() const {
+    const std::size_t units = text_->CharacterStart(std::min(text_->size(), kDirectionWindow));
+    return FromUtf8(text_->Slice(0, units)).isRightToLeft();
+}
+
+bool LongLineEdit::AlignedRight() const {
+    const Qt::LayoutDirection direction = TextRunsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return QStyle::visualAlignment(direction, alignment_) & Qt::AlignRight;
+}
+
 void LongLineEdit::Refresh() {
-    const bool right = QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignRight;
+    const bool right = AlignedRight();
     view_->Follow(*text_, caret_, LineRect().width(), right);
     update();
 }
@@ -455,7 +469,7 @@ LongLineEdit::Composition LongLineEdit::Compose(const QRect& line) const {
     composition.at = caret_ - from;
     composition.cursor = composition.at + static_cast<std::size_t>(std::clamp<qsizetype>(
                                               preeditCursor_, 0, preedit_.size()));
-    const bool right = QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignRight;
+    const bool right = AlignedRight();
     composition.view.Follow(composition.shown, composition.cursor, line.width(), right);
     return composition;
 }

@@ -161,21 +161,21 @@ bool LongLineEdit::HandleShortcut(QKeyEvent* event) {
         end(true);
     } else if (event->matches(QKeySequence::MoveToNextChar)) {
         // With a selection, the caret goes to its end and the selection is dropped.
-        MoveCaret(selected ? SelectionEnd() : NextCaretPlace(caret_), false);
+        MoveCaret(selected ? SelectionEnd() : CaretPlaceRightward(true), false);
     } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        MoveCaret(selected ? SelectionBegin() : PreviousCaretPlace(caret_), false);
+        MoveCaret(selected ? SelectionBegin() : CaretPlaceRightward(false), false);
     } else if (event->matches(QKeySequence::SelectNextChar)) {
-        MoveCaret(NextCaretPlace(caret_), true);
+        MoveCaret(CaretPlaceRightward(true), true);
     } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        MoveCaret(PreviousCaretPlace(caret_), true);
+        MoveCaret(CaretPlaceRightward(false), true);
     } else if (event->matches(QKeySequence::MoveToNextWord)) {
-        MoveCaret(text_->NextWordStart(caret_), false);
+        MoveCaret(WordStartRightward(true), false);
     } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
-        MoveCaret(text_->PreviousWordStart(caret_), false);
+        MoveCaret(WordStartRightward(false), false);
     } else if (event->matches(QKeySequence::SelectNextWord)) {
-        MoveCaret(text_->NextWordStart(caret_), true);
+        MoveCaret(WordStartRightward(true), true);
     } else if (event->matches(QKeySequence::SelectPreviousWord)) {
-        MoveCaret(text_->PreviousWordStart(caret_), true);
+        MoveCaret(WordStartRightward(false), true);
     } else if (event->matches(QKeySequence::Delete)) {
         if (editable && selected) {
             DeleteSelection();
@@ -197,6 +197,17 @@ bool LongLineEdit::HandleShortcut(QKeyEvent* event) {
         return false;
     }
     return true;
+}
+
+// In a right-to-left text, the arrow keys go the other way through it, as in a line edit.
+std::size_t LongLineEdit::CaretPlaceRightward(bool right) const {
+    const bool forward = right != TextRunsRightToLeft();
+    return forward ? NextCaretPlace(caret_) : PreviousCaretPlace(caret_);
+}
+
+std::size_t LongLineEdit::WordStartRightward(bool right) const {
+    const bool forward = right != TextRunsRightToLeft();
+    return forward ? text_->NextWordStart(caret_) : text_->PreviousWordStart(caret_);
 }
 
 bool LongLineEdit::HandleEditingKey(QKeyEvent* event) {

@@ -12,7 +12,9 @@
 // to right without kerning (so that any stretch can be measured on its own); no password
 // echo, validator, input mask, completer, placeholder text, clear button or actions inside
 // the field; no bidirectional reordering of right-to-left text (it is stored and edited, but
-// shown in logical order).
+// shown in logical order). As in a line edit, the text's own direction (from its first strong
+// character, here among its first 256) mirrors the alignment and the arrow keys, whatever
+// the widget's layout direction.
 
 #include <QBasicTimer>
 #include <QClipboard>
@@ -151,6 +153,13 @@ class LongLineEdit : public QWidget {
     // accent stays with its letter.
     std::size_t NextCaretPlace(std::size_t position) const;
     std::size_t PreviousCaretPlace(std::size_t position) const;
+    // Where the arrow keys (with Ctrl: by words) take the caret: rightward in a left-to-right
+    // widget is on through the text, in a right-to-left one back.
+    std::size_t CaretPlaceRightward(bool right) const;
+    std::size_t WordStartRightward(bool right) const;
+    bool TextRunsRightToLeft() const;
+    // Whether the text stands at the right: the alignment as the text's direction mirrors it.
+    bool AlignedRight() const;
     void ApplyHistoryStep(const TextEdit& step, bool undoing);
     // Moves the caret; with mark, the selection reaches from the anchor to it.
     void MoveCaret(std::size_t position, bool mark);
