@@ -1,7 +1,5 @@
 #include "LongTextView.h"
 
-#include <QAccessible>
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -59,8 +57,9 @@ void LongTextView::setUtf8(std::string text) {
     top_ = 0;
     lines_->Reset(*text_, font(), LineWidth());
     viewport()->update();
-    if (notify)
+    if (notify) {
         TellTextReplaced(this, 0, before, leadingText(static_cast<qsizetype>(kReaderWindow)));
+    }
     emit textChanged();
     if (hadSelection) {
         emit copyAvailable(false);

@@ -4,10 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QTextLayout>
 #include <algorithm>
 
