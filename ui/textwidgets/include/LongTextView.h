@@ -10,7 +10,10 @@
 // as a QString does, a line break as one "\n".
 //
 // Its limits, for want of a use here: plain text in one font, no rich text, no
-// scroll bars, no editing, no bidirectional reordering of right-to-left text.
+// scroll bars, no editing, no bidirectional reordering of right-to-left text. At a screen
+// scale of 1.5, where a line ends on half a screen pixel, the highlight of a selected line
+// break is one pixel row shorter than a plain text editor draws it (each line is drawn from
+// a layout of its own, clipped to the line).
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
