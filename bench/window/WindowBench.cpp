@@ -413,9 +413,10 @@ int main(int argc, char* argv[]) {
     rows.push_back({"\"Calc!\", Division, limit 1000000", calc("opStdCalc3", "1000000"),
                     TimeCli({"--decimals", "1000000", file1, "/", file2}), "≤ 1.2×", shown()});
 
-    // Keystrokes in the middle of number 1, each until the field has repainted: a Backspace and
-    // the digit typed again, repeated, so that a field at its limit keeps its length. The first
-    // keystroke after the caret went elsewhere moves the text between the two places.
+    // Keystrokes in number 1, each until the field has repainted; the field keeps its length
+    // (it may be at its limit). 21 Backspaces in the middle, one a quarter of the field away
+    // (the first keystroke after the caret went elsewhere moves the text between the two
+    // places), that digit typed again, and the 21 digits typed again in the middle.
     auto* input1 = static_cast<quorvel::ui::LongLineEdit*>(widget("tfInput1"));
     input1->setFocus();
     auto keystroke = [&](auto pressed) {
@@ -424,40 +425,45 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         return MillisecondsSince(start);
     };
-    auto digitBefore = [&](qsizetype position) {
-        input1->setSelection(position - 1, 1);
-        const char digit = input1->selectedText().toLatin1().at(0);
+    // The digits before position, and the caret put there.
+    auto digitsBefore = [&](qsizetype position, qsizetype count) {
+        input1->setSelection(position - count, count);
+        const QByteArray digits = input1->selectedText().toLatin1();
         input1->setCursorPosition(position);
         QApplication::processEvents();
-        return digit;
+        return digits;
     };
+    constexpr int kKeys = 21;
     const qsizetype middle = input1->length() / 2;
-    const char digit = digitBefore(middle);
-    const double firstInMiddle = keystroke(Qt::Key_Backspace);
-    const std::string shortened = std::to_string(input1->length()) + " characters afterwards";
-    std::vector<double> typing;
+    const QByteArray erased = digitsBefore(middle, kKeys);
     std::vector<double> erasing;
-    for (int run = 0; run < 20; ++run) {
-        typing.push_back(keystroke(digit));
-        erasing.push_back(keystroke(Qt::Key_Backspace));
-    }
-    keystroke(digit);
+    for (int run = 0; run < kKeys; ++run) erasing.push_back(keystroke(Qt::Key_Backspace));
+    const QByteArray quarterDigit = digitsBefore(middle / 2, 1);
+    const double far = keystroke(Qt::Key_Backspace);
+    const double farTyped = keystroke(quarterDigit.at(0));
+    input1->setCursorPosition(middle - kKeys);
+    QApplication::processEvents();
+    std::vector<double> typing;
+    for (const char digit : erased) typing.push_back(keystroke(digit));
+    const double slowest =
+        std::max({far, farTyped, *std::max_element(erasing.begin(), erasing.end()),
+                  *std::max_element(typing.begin(), typing.end())});
     const std::string field = group + "-character number 1";
+    rows.push_back({"Backspace in the middle of the " + field + ", until repainted, median of 21",
+                    Median(erasing), 0, "≤ 16 ms", ""});
     rows.push_back(
-        {"the first keystroke (Backspace) in the middle of the " + field + ", until repainted",
-         firstInMiddle, 0, "≤ 16 ms", shortened});
-    rows.push_back({"typing a digit in the middle of the " + field + ", median of 20",
-                    Median(typing), 0, "≤ 16 ms", ""});
-    rows.push_back({"Backspace in the middle of the " + field + ", median of 20", Median(erasing),
-                    0, "≤ 16 ms", ""});
-    const char quarterDigit = digitBefore(middle / 2);
-    rows.push_back({"the first keystroke a quarter of the field away from the last one",
-                    keystroke(Qt::Key_Backspace), 0, "≤ 16 ms", ""});
-    keystroke(quarterDigit);
+        {"the first keystroke (Backspace) a quarter of the field away, moving the "
+         "gap there",
+         far, 0, "≤ 16 ms", ""});
+    rows.push_back(
+        {"typing the 21 digits again in the middle, median (the first moves the gap "
+         "back)",
+         Median(typing), 0, "≤ 16 ms", ""});
     const bool intact =
         input1->utf8() ==
         quorvel::ui::LoadNumber(QString::fromStdString(file1.substr(1)), 1'000'000'000).text;
-    rows.back().shown = intact ? "number 1 as loaded again" : "number 1 CHANGED";
+    rows.push_back({"the slowest of these keystrokes", slowest, 0, "≤ 16 ms",
+                    intact ? "number 1 as loaded again" : "number 1 CHANGED"});
     input1->setCursorPosition(middle);
     rows.push_back(idle("the middle of number 1"));
     rows.push_back(peakRow);

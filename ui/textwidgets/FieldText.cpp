@@ -120,7 +120,12 @@ void FieldText::MoveGap(std::size_t byte) const {
 void FieldText::WidenGap(std::size_t needed) {
     if (Gap() >= needed) return;
     const std::size_t tail = buffer_.size() - gapEnd_;
-    const std::size_t size = bytes() + needed + std::max(kLeastRoom, bytes() / 16);
+    const std::size_t least = bytes() + needed;
+    std::size_t size = least + std::max(kLeastRoom, bytes() / 16);
+    // Room the buffer has already comes first: a larger buffer means copying the whole text.
+    if (size > buffer_.capacity() && least + kLeastRoom <= buffer_.capacity()) {
+        size = buffer_.capacity();
+    }
     buffer_.resize(size);
     char* data = buffer_.data();
     std::memmove(data + size - tail, data + gapEnd_, tail);
