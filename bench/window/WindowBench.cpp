@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -393,7 +395,11 @@ int main(int argc, char* argv[]) {
     auto idle = [&](const std::string& where) {
         QApplication::processEvents();
         const double cpuBefore = CpuSeconds();
-        QTest::qWait(static_cast<int>(idleSeconds * 1000));
+        // An event loop of its own, woken by nothing but the window (QTest::qWait would wake
+        // it every 10 ms).
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(idleSeconds * 1000), &loop, &QEventLoop::quit);
+        loop.exec();
         const double percent = 100.0 * (CpuSeconds() - cpuBefore) / idleSeconds;
         return Row{QString::asprintf("idle, caret in %s, %.0f s", where.c_str(), idleSeconds)
                        .toStdString(),
