@@ -16,7 +16,7 @@ declare -A sets=(
         fonts-liberation librsvg2-bin nlohmann-json3-dev libcli11-dev help2man"
     [tests]="clang clang-format libclang-rt-14-dev qt6-base-private-dev
         libgtest-dev libgmock-dev libbenchmark-dev python3
-        xvfb xauth bc hyperfine time libgmp-dev"
+        xvfb xauth xclip bc hyperfine time libgmp-dev"
     [package]="help2man lintian desktop-file-utils appstream dpkg-dev"
     [windows]="g++-mingw-w64-x86-64-posix googletest wine64 wine python3"
 )

@@ -1,7 +1,8 @@
-// The main window at a million digits, beside quorvel-cli doing the same work in the same run:
-// paste, Enter and "Calc!" in every operation until the result and the lengths show, copy of
-// the product, idle load with the caret in the product, and peak memory. Prints a Markdown
-// table. Runs on any Qt platform (offscreen, or xcb under Xvfb).
+// The main window at a million digits and more, beside quorvel-cli doing the same work in the
+// same run: loading, paste, Enter and "Calc!" in every operation until the result and the
+// lengths show, Esc during a multiplication, copy of the product, keystrokes in the middle of a
+// number, idle load with the caret in the product and in a number, and peak memory. Prints a
+// Markdown table. Runs on any Qt platform (offscreen, or xcb under Xvfb).
 //
 // Usage: window_bench [DIGITS]        (default 1,000,000 digits per number)
 // Environment: QUORVEL_CLI (default: the quorvel-cli of this build),
@@ -15,12 +16,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +40,7 @@
 #include "MainWindow.h"
 #include "NativeSystemAccess.h"
 #include "NumberFileActions.h"
+#include "NumberFiles.h"
 #include "SplashWindow.h"
 
 extern char** environ;
@@ -109,6 +114,21 @@ double TimeCli(const std::vector<std::string>& arguments) {
     return Median(times);
 }
 
+// quorvel-cli's peak resident set in MiB for these arguments, as /usr/bin/time measures it (a
+// child of this large process would count its resident set from the spawn on); 0 without it.
+double CliPeakMiB(const std::vector<std::string>& arguments) {
+    const char* fromEnvironment = std::getenv("QUORVEL_CLI");
+    QStringList timed{QStringLiteral("-f"), QStringLiteral("%M"),
+                      QString::fromUtf8(fromEnvironment ? fromEnvironment : QUORVEL_CLI_PATH)};
+    for (const std::string& argument : arguments) timed << QString::fromStdString(argument);
+    QProcess time;
+    time.setStandardOutputFile(QProcess::nullDevice());
+    time.start(QStringLiteral("/usr/bin/time"), timed);
+    if (!time.waitForFinished(-1) || time.exitCode() != 0) return 0;
+    const QList<QByteArray> lines = time.readAllStandardError().trimmed().split('\n');
+    return lines.back().toDouble() / 1024;
+}
+
 QString Digits(int length, std::mt19937& random) {
     QString text(length, QLatin1Char('0'));
     std::uniform_int_distribution<int> digit(0, 9);
@@ -123,10 +143,22 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double PeakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+// A size in kB from /proc/self/status: VmRSS the resident set now, VmHWM its peak since the last
+// ResetPeak.
+double StatusMiB(const QByteArray& name) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':')) {
+            return line.mid(name.size() + 1).trimmed().split(' ')[0].toDouble() / 1024;
+        }
+    }
+    return 0;
+}
+
+void ResetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 std::string CpuName() {
@@ -143,11 +175,15 @@ struct Row {
     double windowMs;
     double cliMs;  // 0 where quorvel-cli has nothing to compare
     std::string goal;
-    std::string shown;  // what the window shows afterwards, to see that the work was done
+    std::string shown;         // what the window shows afterwards, to see that the work was done
+    std::string measure = {};  // in place of windowMs, for what is not a time
 };
 
-void PrintTable(const std::vector<Row>& rows, double idlePercent, double idleSeconds, double peak,
-                int digits) {
+std::string Milliseconds(double ms) {
+    return QString::asprintf(ms < 10 ? "%.2f ms" : "%.1f ms", ms).toStdString();
+}
+
+void PrintTable(const std::vector<Row>& rows, int digits) {
     std::printf("Window benchmark, %d digits per number, median of %d runs; Qt platform %s;\n",
                 digits, Repeats(), qPrintable(QGuiApplication::platformName()));
     std::printf("%s, %d cores.\n\n", CpuName().c_str(), QThread::idealThreadCount());
@@ -155,22 +191,17 @@ void PrintTable(const std::vector<Row>& rows, double idlePercent, double idleSec
         "| work | window | quorvel-cli | window / quorvel-cli | goal | shown afterwards |\n"
         "|---|---|---|---|---|---|\n");
     for (const Row& row : rows) {
-        const std::string cli =
-            row.cliMs > 0 ? QString::asprintf("%.1f ms", row.cliMs).toStdString() : "";
+        const std::string cli = row.cliMs > 0 ? Milliseconds(row.cliMs) : "";
         const std::string ratio =
             row.cliMs > 0 && row.windowMs > 0
                 ? QString::asprintf("%.2f×", row.windowMs / row.cliMs).toStdString()
                 : "";
-        const std::string window =
-            row.windowMs > 0 ? QString::asprintf("%.1f ms", row.windowMs).toStdString() : "—";
+        const std::string window = !row.measure.empty() ? row.measure
+                                   : row.windowMs > 0   ? Milliseconds(row.windowMs)
+                                                        : "—";
         std::printf("| %s | %s | %s | %s | %s | %s |\n", row.work.c_str(), window.c_str(),
                     cli.c_str(), ratio.c_str(), row.goal.c_str(), row.shown.c_str());
     }
-    std::printf("| idle, caret in the product, %.0f s | %.2f %% of one core | | | < 1 %% | |\n",
-                idleSeconds, idlePercent);
-    std::printf(
-        "| peak memory, both numbers and their product shown | %.1f MiB | | | < 100 MiB | |\n",
-        peak);
 }
 
 }  // namespace
@@ -184,8 +215,8 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir work;
     std::mt19937 random(2002);
-    const QString number1 = Digits(digits, random);
-    const QString number2 = Digits(digits, random);
+    QString number1 = Digits(digits, random);
+    QString number2 = Digits(digits, random);
     const std::string file1 = "@" + work.filePath(QStringLiteral("a.txt")).toStdString();
     const std::string file2 = "@" + work.filePath(QStringLiteral("b.txt")).toStdString();
     for (const auto& [path, text] : {std::pair{file1, number1}, std::pair{file2, number2}}) {
@@ -293,6 +324,15 @@ int main(int argc, char* argv[]) {
     rows.push_back(
         {"paste (Ctrl+V) of " + group + " digits", paste("tfInput1", number1), 0, "≤ 200 ms", ""});
     paste("tfInput2", number2);
+    // From here on the window alone holds the numbers, loaded from their files again, so
+    // that no undo history holds the texts the pastes replaced and put in.
+    number1 = number2 = QString();
+    clipboard->clear();
+    quorvel::ui::LoadInto(static_cast<quorvel::ui::LongLineEdit*>(widget("tfInput1")),
+                          QString::fromStdString(file1.substr(1)));
+    quorvel::ui::LoadInto(static_cast<quorvel::ui::LongLineEdit*>(widget("tfInput2")),
+                          QString::fromStdString(file2.substr(1)));
+    Settle();
     click("opStdCalc0");
     rows.push_back({"Enter in number 2, Addition",
                     TimeWindow(
@@ -301,13 +341,44 @@ int main(int argc, char* argv[]) {
                             widget("tfInput2")->setFocus();
                         },
                         [&] { key("tfInput2", Qt::Key_Return); }),
-                    TimeCli({file1, "+", file2}), "≤ 3×", shown()});
+                    TimeCli({file1, "+", file2}), "≤ 1.2×", shown()});
     rows.push_back({"\"Calc!\", Subtraktion", calc("opStdCalc1", nullptr),
-                    TimeCli({file1, "-", file2}), "≤ 3×", shown()});
-    rows.push_back({"\"Calc!\", Multiplikation", calc("opStdCalc2", nullptr),
-                    TimeCli({file1, "*", file2}), "≤ 3×", shown()});
-    const double peak = PeakMiB();
+                    TimeCli({file1, "-", file2}), "≤ 1.2×", shown()});
+    const double before = StatusMiB("VmRSS");
+    ResetPeak();
+    const double product = calc("opStdCalc2", nullptr);
+    const double peak = StatusMiB("VmHWM");
+    const double cliPeakMiB = CliPeakMiB({file1, "*", file2});
+    rows.push_back(
+        {"\"Calc!\", Multiplikation", product, TimeCli({file1, "*", file2}), "≤ 1.2×", shown()});
+    // The texts the window shows: both numbers, the product and its words, as UTF-8.
+    auto shownBytes = [&] {
+        auto text = [&](const char* name) {
+            return static_cast<double>(
+                static_cast<quorvel::ui::LongLineEdit*>(widget(name))->utf8().size());
+        };
+        return text("tfInput1") + text("tfInput2") + text("tfSolution") +
+               static_cast<double>(
+                   static_cast<quorvel::ui::LongTextView*>(widget("tfSolutionWords"))
+                       ->utf8()
+                       .size());
+    };
+    const double textsMiB = shownBytes() / (1 << 20);
+    const double allowed = 1.5 * cliPeakMiB + textsMiB;
+    const Row peakRow{"peak memory, both numbers and their product shown",
+                      0,
+                      0,
+                      QString::asprintf("≤ 1.5 × %.0f MiB (quorvel-cli) + %.0f MiB (texts) = "
+                                        "%.0f MiB",
+                                        cliPeakMiB, textsMiB, allowed)
+                          .toStdString(),
+                      QString::asprintf("%.0f MiB resident before \"Calc!\"", before).toStdString(),
+                      QString::asprintf("%.1f MiB", peak).toStdString()};
     for (const int afterMs : {100, 300, 1000}) rows.push_back(stop("opStdCalc2", afterMs));
+    // A stopped run left the result field empty, as it was before "Calc!".
+    freshRun("opStdCalc2");
+    click("bsCalc");
+    Settle();
 
     const double copy = TimeWindow([&] { clipboard->clear(); },
                                    [&] {
@@ -315,22 +386,94 @@ int main(int argc, char* argv[]) {
                                        key("tfSolution", Qt::Key_C, Qt::ControlModifier);
                                    });
     const qsizetype copied = clipboard->text().size();
+    clipboard->clear();
     rows.push_back({"copy (Ctrl+A, Ctrl+C) of the " + std::to_string(copied) + "-character product",
-                    copy, 0, "≤ 200 ms", std::to_string(copied) + " characters on the clipboard"});
+                    copy, 0, "≤ 200 ms at 1,000,000 digits",
+                    std::to_string(copied) + " characters on the clipboard"});
 
-    // Caret in the product, nothing selected, the window left alone.
+    // Idle: the window left alone with the caret, blinking, in a field.
+    auto idle = [&](const std::string& where) {
+        QApplication::processEvents();
+        const double cpuBefore = CpuSeconds();
+        // An event loop of its own, woken by nothing but the window (QTest::qWait would wake
+        // it every 10 ms).
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(idleSeconds * 1000), &loop, &QEventLoop::quit);
+        loop.exec();
+        const double percent = 100.0 * (CpuSeconds() - cpuBefore) / idleSeconds;
+        return Row{QString::asprintf("idle, caret in %s, %.0f s", where.c_str(), idleSeconds)
+                       .toStdString(),
+                   0,
+                   0,
+                   "< 1 %",
+                   "",
+                   QString::asprintf("%.2f %% of one core", percent).toStdString()};
+    };
+    // Caret in the product, nothing selected.
     widget("tfSolution")->setFocus();
     key("tfSolution", Qt::Key_End);
-    QApplication::processEvents();
-    const double cpuBefore = CpuSeconds();
-    QTest::qWait(static_cast<int>(idleSeconds * 1000));
-    const double idlePercent = 100.0 * (CpuSeconds() - cpuBefore) / idleSeconds;
+    rows.push_back(idle("the product"));
 
     rows.push_back({"\"Calc!\", Division, limit 100", calc("opStdCalc3", "100"),
-                    TimeCli({"--decimals", "100", file1, "/", file2}), "≤ 3×", shown()});
+                    TimeCli({"--decimals", "100", file1, "/", file2}), "≤ 1.2×", shown()});
     rows.push_back({"\"Calc!\", Division, limit 1000000", calc("opStdCalc3", "1000000"),
-                    TimeCli({"--decimals", "1000000", file1, "/", file2}), "≤ 3×", shown()});
+                    TimeCli({"--decimals", "1000000", file1, "/", file2}), "≤ 1.2×", shown()});
 
-    PrintTable(rows, idlePercent, idleSeconds, peak, digits);
+    // Keystrokes in number 1, each until the field has repainted; the field keeps its length
+    // (it may be at its limit). 21 Backspaces in the middle, one a quarter of the field away
+    // (the first keystroke after the caret went elsewhere moves the text between the two
+    // places), that digit typed again, and the 21 digits typed again in the middle.
+    auto* input1 = static_cast<quorvel::ui::LongLineEdit*>(widget("tfInput1"));
+    input1->setFocus();
+    auto keystroke = [&](auto pressed) {
+        const Clock::time_point start = Clock::now();
+        QTest::keyClick(input1, pressed);
+        QApplication::processEvents();
+        return MillisecondsSince(start);
+    };
+    // The digits before position, and the caret put there.
+    auto digitsBefore = [&](qsizetype position, qsizetype count) {
+        input1->setSelection(position - count, count);
+        const QByteArray digits = input1->selectedText().toLatin1();
+        input1->setCursorPosition(position);
+        QApplication::processEvents();
+        return digits;
+    };
+    constexpr int kKeys = 21;
+    const qsizetype middle = input1->length() / 2;
+    const QByteArray erased = digitsBefore(middle, kKeys);
+    std::vector<double> erasing;
+    for (int run = 0; run < kKeys; ++run) erasing.push_back(keystroke(Qt::Key_Backspace));
+    const QByteArray quarterDigit = digitsBefore(middle / 2, 1);
+    const double far = keystroke(Qt::Key_Backspace);
+    const double farTyped = keystroke(quarterDigit.at(0));
+    input1->setCursorPosition(middle - kKeys);
+    QApplication::processEvents();
+    std::vector<double> typing;
+    for (const char digit : erased) typing.push_back(keystroke(digit));
+    const double slowest =
+        std::max({far, farTyped, *std::max_element(erasing.begin(), erasing.end()),
+                  *std::max_element(typing.begin(), typing.end())});
+    const std::string field = group + "-character number 1";
+    rows.push_back({"Backspace in the middle of the " + field + ", until repainted, median of 21",
+                    Median(erasing), 0, "≤ 16 ms", ""});
+    rows.push_back(
+        {"the first keystroke (Backspace) a quarter of the field away, moving the "
+         "gap there",
+         far, 0, "≤ 16 ms", ""});
+    rows.push_back(
+        {"typing the 21 digits again in the middle, median (the first moves the gap "
+         "back)",
+         Median(typing), 0, "≤ 16 ms", ""});
+    const bool intact =
+        input1->utf8() ==
+        quorvel::ui::LoadNumber(QString::fromStdString(file1.substr(1)), 1'000'000'000).text;
+    rows.push_back({"the slowest of these keystrokes", slowest, 0, "≤ 16 ms",
+                    intact ? "number 1 as loaded again" : "number 1 CHANGED"});
+    input1->setCursorPosition(middle);
+    rows.push_back(idle("the middle of number 1"));
+    rows.push_back(peakRow);
+
+    PrintTable(rows, digits);
     return 0;
 }

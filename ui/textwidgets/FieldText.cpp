@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <functional>
 
 #include "WordBoundaries.h"
 
@@ -28,19 +30,66 @@ std::string_view FirstUnits(std::string_view utf8, std::size_t count) {
     return utf8.substr(0, byte);
 }
 
+namespace {
+
+// The least room a gap is widened to beyond what an edit needs: typing fills it a byte at a
+// time, so the buffer is seldom widened, and a text's own length in sixteenths, so that a
+// long text is copied to a larger buffer only after edits of that much.
+constexpr std::size_t kLeastRoom = 64 << 10;
+
+}  // namespace
+
+const std::string& FieldText::utf8() const {
+    if (Gap() > 0) {
+        MoveGap(bytes());
+        buffer_.resize(gapStart_);
+        gapEnd_ = gapStart_;
+    }
+    return buffer_;
+}
+
 void FieldText::Assign(std::string text) {
-    text_ = std::move(text);
-    characters_ = Utf16Length(text_);
+    buffer_ = std::move(text);
+    gapStart_ = gapEnd_ = buffer_.size();
+    // Room the text came with is the gap for the first edits (the pages are not touched).
+    buffer_.resize(std::min(buffer_.capacity(), buffer_.size() + kLeastRoom));
+    gapEnd_ = buffer_.size();
+    characters_ = UnitsBetween(0, bytes());
     known_ = {};
 }
 
 void FieldText::Replace(std::size_t position, std::size_t count, std::string_view insert) {
     assert(position + count <= characters_);
+    // A stretch of this very text is copied before the gap moves under it.
+    const std::less<const char*> before;
+    std::string ownCopy;
+    if (!insert.empty() && !before(insert.data(), buffer_.data()) &&
+        before(insert.data(), buffer_.data() + buffer_.size())) {
+        ownCopy.assign(insert);
+        insert = ownCopy;
+    }
     const std::size_t from = ByteOf(position);
     const std::size_t to = ByteOf(position + count);
+    // The removed bytes join the gap, which moves to the nearer end of them.
+    const std::size_t toFrom = gapStart_ > from ? gapStart_ - from : from - gapStart_;
+    const std::size_t toTo = gapStart_ > to ? gapStart_ - to : to - gapStart_;
+    if (toTo < toFrom) {
+        MoveGap(to);
+        gapStart_ = from;
+    } else {
+        MoveGap(from);
+        gapEnd_ += to - from;
+    }
+    WidenGap(insert.size());
+    insert.copy(buffer_.data() + gapStart_, insert.size());
+    gapStart_ += insert.size();
     const std::size_t inserted = Utf16Length(insert);
     characters_ = characters_ - count + inserted;
-    text_.replace(from, to - from, insert);
+    // A text cut to a small part of its buffer gives the rest back.
+    if (Gap() > 4 * kLeastRoom && Gap() > 2 * bytes()) {
+        utf8();
+        buffer_.shrink_to_fit();
+    }
     // The end of the insert is where the caret goes next.
     known_ = {position + inserted, from + insert.size()};
 }
@@ -48,7 +97,59 @@ void FieldText::Replace(std::size_t position, std::size_t count, std::string_vie
 std::string_view FieldText::Slice(std::size_t position, std::size_t count) const {
     const std::size_t from = ByteOf(position);
     const std::size_t to = ByteOf(std::min(position + count, characters_));
-    return std::string_view(text_).substr(from, to - from);
+    if (from < gapStart_ && gapStart_ < to && Gap() > 0) {
+        MoveGap(gapStart_ - from < to - gapStart_ ? from : to);
+    }
+    const std::size_t start = from < gapStart_ ? from : from + Gap();
+    return std::string_view(buffer_).substr(start, to - from);
+}
+
+void FieldText::MoveGap(std::size_t byte) const {
+    assert(byte <= bytes());
+    const std::size_t gap = Gap();
+    char* data = buffer_.data();
+    if (gap > 0 && byte < gapStart_) {
+        std::memmove(data + byte + gap, data + byte, gapStart_ - byte);
+    } else if (gap > 0 && byte > gapStart_) {
+        std::memmove(data + gapStart_, data + gapEnd_, byte - gapStart_);
+    }
+    gapStart_ = byte;
+    gapEnd_ = byte + gap;
+}
+
+void FieldText::WidenGap(std::size_t needed) {
+    if (Gap() >= needed) return;
+    const std::size_t tail = buffer_.size() - gapEnd_;
+    const std::size_t least = bytes() + needed;
+    std::size_t size = least + std::max(kLeastRoom, bytes() / 16);
+    // Room the buffer has already comes first: a larger buffer means copying the whole text.
+    if (size > buffer_.capacity() && least + kLeastRoom <= buffer_.capacity()) {
+        size = buffer_.capacity();
+    }
+    buffer_.resize(size);
+    char* data = buffer_.data();
+    std::memmove(data + size - tail, data + gapEnd_, tail);
+    gapEnd_ = size - tail;
+}
+
+std::size_t FieldText::UnitsBetween(std::size_t from, std::size_t to) const {
+    const std::string_view all(buffer_);
+    if (to <= gapStart_) return Utf16Length(all.substr(from, to - from));
+    if (from >= gapStart_) return Utf16Length(all.substr(from + Gap(), to - from));
+    return Utf16Length(all.substr(from, gapStart_ - from)) +
+           Utf16Length(all.substr(gapEnd_, to - gapStart_));
+}
+
+std::size_t FieldText::NextCodePoint(std::size_t byte) const {
+    do ++byte;
+    while (byte < bytes() && IsContinuation(At(byte)));
+    return byte;
+}
+
+std::size_t FieldText::PreviousCodePoint(std::size_t byte) const {
+    do --byte;
+    while (byte > 0 && IsContinuation(At(byte)));
+    return byte;
 }
 
 std::size_t FieldText::ByteOf(std::size_t position) const {
@@ -56,87 +157,89 @@ std::size_t FieldText::ByteOf(std::size_t position) const {
     if (Ascii()) return position;
     // Walk from the nearest of the start, the end and the place found last.
     Place from{0, 0};
-    if (characters_ - position < position) from = {characters_, text_.size()};
+    if (characters_ - position < position) from = {characters_, bytes()};
     const std::size_t fromKnown =
         known_.position > position ? known_.position - position : position - known_.position;
     if (fromKnown < std::min(position, characters_ - position)) from = known_;
     std::size_t byte = from.byte;
     std::size_t at = from.position;
     while (at < position) {
-        const std::size_t units = Utf16Units(text_[byte]);
+        const std::size_t units = Utf16Units(At(byte));
         if (at + units > position) break;  // inside a surrogate pair
         at += units;
-        byte = NextCodePoint(text_, byte);
+        byte = NextCodePoint(byte);
     }
     while (at > position) {
-        byte = PreviousCodePoint(text_, byte);
-        at -= Utf16Units(text_[byte]);
+        byte = PreviousCodePoint(byte);
+        at -= Utf16Units(At(byte));
     }
     known_ = {at, byte};
     return byte;
 }
 
 char32_t FieldText::Decode(std::size_t& byte) const {
-    assert(byte < text_.size());
-    const auto lead = static_cast<unsigned char>(text_[byte++]);
+    assert(byte < bytes());
+    const auto lead = static_cast<unsigned char>(At(byte++));
     if (lead < 0x80) return lead;
     const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
     char32_t code = lead & (0x3F >> extra);
-    for (int i = 0; i < extra && byte < text_.size() && IsContinuation(text_[byte]); ++i) {
-        code = (code << 6) | (static_cast<unsigned char>(text_[byte++]) & 0x3F);
+    for (int i = 0; i < extra && byte < bytes() && IsContinuation(At(byte)); ++i) {
+        code = (code << 6) | (static_cast<unsigned char>(At(byte++)) & 0x3F);
     }
     return code;
 }
 
 char32_t FieldText::DecodeBefore(std::size_t& byte) const {
     assert(byte > 0);
-    byte = PreviousCodePoint(text_, byte);
+    byte = PreviousCodePoint(byte);
     std::size_t start = byte;
     return Decode(start);
 }
 
 std::size_t FieldText::PositionOf(std::size_t byte) const {
     if (Ascii()) return byte;
-    if (byte == text_.size()) return characters_;
+    if (byte == bytes()) return characters_;
     // Word bounds lie near the place ByteOf found last.
-    const std::string_view text(text_);
     if (byte >= known_.byte && byte - known_.byte < byte) {
-        return known_.position + Utf16Length(text.substr(known_.byte, byte - known_.byte));
+        return known_.position + UnitsBetween(known_.byte, byte);
     }
     if (byte < known_.byte && known_.byte - byte < byte) {
-        return known_.position - Utf16Length(text.substr(byte, known_.byte - byte));
+        return known_.position - UnitsBetween(byte, known_.byte);
     }
-    return Utf16Length(text.substr(0, byte));
+    return UnitsBetween(0, byte);
 }
 
-namespace {
-
-// The line edit steps one code point at a time.
-struct CodePointSteps {
-    std::string_view text;
-    std::size_t Next(std::size_t byte) const { return NextCodePoint(text, byte); }
-    std::size_t Previous(std::size_t byte) const { return PreviousCodePoint(text, byte); }
+// The text's bytes as the word walkers read them, the gap left out.
+struct GapFreeBytes {
+    const FieldText& text;
+    std::size_t size() const { return text.bytes(); }
+    bool empty() const { return text.empty(); }
+    char operator[](std::size_t byte) const { return text.At(byte); }
+    // The line edit steps one code point at a time.
+    std::size_t Next(std::size_t byte) const { return text.NextCodePoint(byte); }
+    std::size_t Previous(std::size_t byte) const { return text.PreviousCodePoint(byte); }
 };
-
-}  // namespace
 
 std::size_t FieldText::WordStart(std::size_t position) const {
     const std::size_t byte = ByteOf(std::min(position, characters_));
-    return PositionOf(text_words::WordStart(text_, byte, CodePointSteps{text_}));
+    const GapFreeBytes text{*this};
+    return PositionOf(text_words::WordStart(text, byte, text));
 }
 
 std::size_t FieldText::WordEnd(std::size_t position) const {
     const std::size_t byte = ByteOf(std::min(position, characters_));
-    return PositionOf(text_words::WordEnd(text_, byte, CodePointSteps{text_}));
+    const GapFreeBytes text{*this};
+    return PositionOf(text_words::WordEnd(text, byte, text));
 }
 
 std::size_t FieldText::NextWordStart(std::size_t position) const {
-    return PositionOf(text_words::NextWordStart(text_, ByteOf(position), CodePointSteps{text_}));
+    const GapFreeBytes text{*this};
+    return PositionOf(text_words::NextWordStart(text, ByteOf(position), text));
 }
 
 std::size_t FieldText::PreviousWordStart(std::size_t position) const {
-    return PositionOf(
-        text_words::PreviousWordStart(text_, ByteOf(position), CodePointSteps{text_}));
+    const GapFreeBytes text{*this};
+    return PositionOf(text_words::PreviousWordStart(text, ByteOf(position), text));
 }
 
 }  // namespace quorvel::ui

@@ -41,7 +41,7 @@ void FieldView::Follow(const FieldText& text, std::size_t caret, qreal width, bo
     // Measured from the end, and only until it is clear that the text does not fit.
     qreal natural = 0;
     bool fits = true;
-    for (std::size_t byte = text.utf8().size(); byte > 0 && fits;) {
+    for (std::size_t byte = text.bytes(); byte > 0 && fits;) {
         natural += Width(text.DecodeBefore(byte));
         fits = natural + 1 <= width;
     }
@@ -102,7 +102,7 @@ VisibleRun FieldView::Visible(const FieldText& text, qreal width) const {
     qreal x = indent_;
     run.edges.push_back(x);
     std::size_t byte = text.ByteOf(first_);
-    while (byte < text.utf8().size() && x < width) {
+    while (byte < text.bytes() && x < width) {
         const char32_t code = text.Decode(byte);
         Append(run.text, code);
         // The second unit of a surrogate pair is no caret place: it shares the left edge.
@@ -121,7 +121,7 @@ std::size_t FieldView::PositionAt(const FieldText& text, qreal x, qreal width) c
     qreal left = indent_;
     std::size_t byte = text.ByteOf(first_);
     std::size_t position = first_;
-    while (byte < text.utf8().size() && left <= width) {
+    while (byte < text.bytes() && left <= width) {
         const char32_t code = text.Decode(byte);
         const qreal advance = Width(code);
         if (x < left + advance / 2) return position;

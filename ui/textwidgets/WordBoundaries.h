@@ -3,7 +3,8 @@
 // digits, with "." and "," between two digits belonging to the number; characters of other
 // scripts count as letters. Places are byte offsets that start a character. The line edit
 // and the text view step over characters differently (the text view takes "\r\n" as one), so
-// the walkers take the text's own steps: steps.Next(byte) and steps.Previous(byte).
+// the walkers take the text's own steps: steps.Next(byte) and steps.Previous(byte). A text is
+// anything with size(), empty() and its bytes by offset, text[byte].
 
 #include <cstddef>
 #include <string_view>
@@ -36,7 +37,8 @@ namespace text_words {
 
 enum class Kind { Word, Space, Other };
 
-inline Kind KindAt(std::string_view text, std::size_t byte) {
+template <typename Text>
+Kind KindAt(const Text& text, std::size_t byte) {
     const char c = text[byte];
     if (IsAsciiDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
         static_cast<unsigned char>(c) >= 0x80) {
@@ -50,8 +52,8 @@ inline Kind KindAt(std::string_view text, std::size_t byte) {
 
 // The word, the run of blanks, or the single other character at byte (the last one for the
 // end of the text) spans [WordStart, WordEnd).
-template <typename Steps>
-std::size_t WordStart(std::string_view text, std::size_t byte, const Steps& steps) {
+template <typename Text, typename Steps>
+std::size_t WordStart(const Text& text, std::size_t byte, const Steps& steps) {
     if (text.empty()) return 0;
     if (byte >= text.size()) byte = steps.Previous(text.size());
     const Kind kind = KindAt(text, byte);
@@ -61,8 +63,8 @@ std::size_t WordStart(std::string_view text, std::size_t byte, const Steps& step
     return byte;
 }
 
-template <typename Steps>
-std::size_t WordEnd(std::string_view text, std::size_t byte, const Steps& steps) {
+template <typename Text, typename Steps>
+std::size_t WordEnd(const Text& text, std::size_t byte, const Steps& steps) {
     if (text.empty()) return 0;
     if (byte >= text.size()) byte = steps.Previous(text.size());
     const Kind kind = KindAt(text, byte);
@@ -74,8 +76,8 @@ std::size_t WordEnd(std::string_view text, std::size_t byte, const Steps& steps)
 }
 
 // Where Ctrl+Right goes: past this word and the blanks after it.
-template <typename Steps>
-std::size_t NextWordStart(std::string_view text, std::size_t byte, const Steps& steps) {
+template <typename Text, typename Steps>
+std::size_t NextWordStart(const Text& text, std::size_t byte, const Steps& steps) {
     if (byte >= text.size()) return text.size();
     const Kind kind = KindAt(text, byte);
     byte = steps.Next(byte);
@@ -87,8 +89,8 @@ std::size_t NextWordStart(std::string_view text, std::size_t byte, const Steps& 
 }
 
 // Where Ctrl+Left goes: back over blanks to the start of the word before them.
-template <typename Steps>
-std::size_t PreviousWordStart(std::string_view text, std::size_t byte, const Steps& steps) {
+template <typename Text, typename Steps>
+std::size_t PreviousWordStart(const Text& text, std::size_t byte, const Steps& steps) {
     while (byte > 0 && KindAt(text, steps.Previous(byte)) == Kind::Space)
         byte = steps.Previous(byte);
     if (byte == 0) return 0;

@@ -7,12 +7,18 @@
 #include <stop_token>
 #include <utility>
 
+#include "FreedMemory.h"
+
 namespace quorvel::ui {
 namespace {
 
 // How long the window, closing, waits for its runs to honour the stop before it lets them
 // end alone.
 constexpr std::chrono::milliseconds kStopGrace{500};
+
+// Texts of a run, in bytes, after which the memory it freed is handed back: that takes a few
+// milliseconds, and shorter runs leave little behind.
+constexpr std::size_t kLongTexts = std::size_t{16} << 20;
 
 }  // namespace
 
@@ -127,7 +133,13 @@ void BackgroundCalculation::Deliver() {
     JoinEndedRuns();
     result_ = std::move(job->model);
     refused_ = job->refused;
+    const std::size_t texts = result_.tfInput1.Text.size() + result_.tfInput2.Text.size() +
+                              result_.tfSolution.Text.size() + result_.tfRest.Text.size();
     emit finished(job->outcome);
+    // The run's working state goes with its job; the texts the window showed before went while
+    // it took the result.
+    job.reset();
+    if (texts >= kLongTexts) GiveBackFreedMemory();
 }
 
 void BackgroundCalculation::JoinEndedRuns() {

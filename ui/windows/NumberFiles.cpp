@@ -27,9 +27,11 @@ QString Grouped(std::size_t number) {
 }
 
 // Makes room for size bytes in text; a long text goes on huge pages, so that filling it costs a
-// few hundred page faults instead of one every 4 KiB (where the system has them at all).
+// few hundred page faults instead of one every 4 KiB (where the system has them at all). The
+// room reserved behind the text (never touched, so it takes no memory) lets the field's first
+// edits go in without copying the text to a larger buffer.
 void MakeRoom(std::string& text, std::size_t size) {
-    text.reserve(size);
+    text.reserve(size + size / 16 + (64 << 10));
 #ifdef __linux__
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
     const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
