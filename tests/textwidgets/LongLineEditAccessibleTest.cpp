@@ -1,13 +1,57 @@
 // What a screen reader gets from a number field through QAccessible: role, name, text,
 // caret, selection, word pieces and edits, on a short and on a million-character text, and
-// ten million characters handed out in windows.
+// ten million characters handed out in windows, and told of in news no longer than a window.
 
 #include <QAccessible>
+#include <QList>
 #include <QTest>
 
+#include "ListeningScreenReader.h"
 #include "LongLineEdit.h"
 
+using quorvel::test::ListeningScreenReader;
 using quorvel::ui::LongLineEdit;
+
+namespace {
+
+// News of a changed text as a screen reader hears it: the kind, and how many characters it
+// says went and came.
+struct TextNews {
+    QAccessible::Event event;
+    qsizetype removed;
+    qsizetype inserted;
+    bool operator==(const TextNews&) const = default;
+};
+
+QList<TextNews>& HeardTextNews() {
+    static QList<TextNews> heard;
+    return heard;
+}
+
+void RecordTextNews(QAccessibleEvent* event) {
+    switch (event->type()) {
+        case QAccessible::TextInserted:
+            HeardTextNews() << TextNews{
+                event->type(), 0,
+                static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().size()};
+            break;
+        case QAccessible::TextRemoved:
+            HeardTextNews() << TextNews{
+                event->type(),
+                static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved().size(), 0};
+            break;
+        case QAccessible::TextUpdated: {
+            const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+            HeardTextNews() << TextNews{event->type(), update->textRemoved().size(),
+                                        update->textInserted().size()};
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace
 
 class LongLineEditAccessibleTest : public QObject {
     Q_OBJECT
@@ -16,6 +60,7 @@ class LongLineEditAccessibleTest : public QObject {
     void editsThroughTheEditableTextInterface();
     void millionCharactersAreHandedOutAsAskedFor();
     void longTextsGoToReadersInWindows();
+    void newsOfLongEditsCarryAWindow();
 };
 
 void LongLineEditAccessibleTest::roleNameTextCaretAndSelection() {
@@ -130,6 +175,28 @@ void LongLineEditAccessibleTest::longTextsGoToReadersInWindows() {
     QCOMPARE(start, 0);
     QCOMPARE(end, kWindow);
     QCOMPARE(text->text(0, kLength).size(), kLength);
+}
+
+// Each edit of a text longer than a window (set, inserted, removed, undone) is told with at
+// most its first 4096 characters, as the text view tells its new text.
+void LongLineEditAccessibleTest::newsOfLongEditsCarryAWindow() {
+    constexpr qsizetype kWindow = 4096;
+    const QString digits(10'000, QLatin1Char('7'));
+    LongLineEdit field;
+    field.setText(QStringLiteral("1"));
+    ListeningScreenReader reader(&field);
+    QAccessible::installUpdateHandler(RecordTextNews);
+    HeardTextNews().clear();
+    field.setText(digits);
+    field.insert(digits);
+    field.clear();
+    field.undo();
+    QCOMPARE(field.text().size(), 2 * digits.size());
+    const QList<TextNews> expected{{QAccessible::TextUpdated, 1, kWindow},
+                                   {QAccessible::TextInserted, 0, kWindow},
+                                   {QAccessible::TextRemoved, kWindow, 0},
+                                   {QAccessible::TextUpdated, 0, kWindow}};
+    QCOMPARE(HeardTextNews(), expected);
 }
 
 QTEST_MAIN(LongLineEditAccessibleTest)

@@ -52,6 +52,16 @@ std::string FractionWords(std::size_t decimals) {
     return words;
 }
 
+// A paragraph of narrow letters as wide as a line of the boxes below holds (833 pixels less
+// the frame and the margins), then a short one: the selected line break reaches into the
+// right margin.
+QByteArray FullLineThenShortOne() {
+    const QFontMetricsF metrics(QApplication::font());
+    QString line;
+    while (metrics.horizontalAdvance(line + QLatin1Char('l')) <= 833 - 2 - 8) line += 'l';
+    return (line + QStringLiteral("\r\nl")).toUtf8();
+}
+
 QString Shown(const std::string& utf8) {
     return QString::fromStdString(utf8).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
@@ -155,6 +165,8 @@ void LongTextViewTest::drawsWhatAPlainTextEditorDraws_data() {
         << QByteArray(kHelpText) << 0 << 25 << 40;
     QTest::newRow("limit message") << QByteArray(kLimitMessage) << 0 << 0 << 0;
     QTest::newRow("limit message, all selected") << QByteArray(kLimitMessage) << 0 << 0 << 500;
+    QTest::newRow("line as wide as the box, its line break selected")
+        << FullLineThenShortOne() << 0 << 0 << 500;
     QTest::newRow("words at the top") << words << 0 << 0 << 0;
     QTest::newRow("words scrolled into the paragraph") << words << 3 << 0 << 0;
     QTest::newRow("words, selected within a line") << words << 0 << 20 << 60;

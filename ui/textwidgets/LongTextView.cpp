@@ -260,7 +260,10 @@ QRect LongTextView::characterRect(qsizetype position) {
 
 void LongTextView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    painter.setClipRect(event->rect());
+    // The right margin stays clear of the selection, as in a plain text editor.
+    QRect clip = event->rect();
+    clip.setRight(std::min(clip.right(), viewport()->width() - kMargin + kCaretWidth));
+    painter.setClipRect(clip);
     painter.setPen(palette().text().color());
     // The selection in the colours a text editor uses, those of an inactive one without focus.
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
@@ -268,20 +271,26 @@ void LongTextView::paintEvent(QPaintEvent* event) {
     selected.setBackground(palette().brush(group, QPalette::Highlight));
     selected.setForeground(palette().brush(group, QPalette::HighlightedText));
 
+    auto inView = [this](std::size_t line) {
+        return LineTop(line) < viewport()->height() && line < lines_->Find(line + 1);
+    };
     // Scrolled into a paragraph, the line above reaches into view by a pixel or so.
-    const std::size_t first = top_ > 0 && !lines_->StartsParagraph(top_) ? top_ - 1 : top_;
+    std::size_t line = top_ > 0 && !lines_->StartsParagraph(top_) ? top_ - 1 : top_;
     QTextLayout layout;
-    for (std::size_t line = first;
-         LineTop(line) < viewport()->height() && line < lines_->Find(line + 1); ++line) {
-        const std::size_t laidOut = lines_->LayOut(line, layout);
+    while (inView(line)) {
+        // The lines in view of a paragraph are drawn from one layout, as a plain text editor
+        // draws a paragraph: their selection is one region, whose edges on half a screen
+        // pixel round as the editor's do. The layout's lines below the view fall to the clip.
+        std::size_t last = line;
+        while (!lines_->EndsWithBreak(last) && inView(last + 1)) ++last;
+        const std::size_t laidOut = lines_->LayOut(line, last, layout);
         QList<QTextLayout::FormatRange> selections;
         if (hasSelectedText()) {
             selections.append(SelectionIn(line, laidOut, layout));
             selections.back().format = selected;
         }
-        // Only the layout's first line is this line; the clip leaves the next one out.
-        const QRectF band(0, LineTop(line), viewport()->width(), lines_->height() - 1.0 / 64);
-        layout.draw(&painter, QPointF(kMargin, LineTop(line)), selections, band);
+        layout.draw(&painter, QPointF(kMargin, LineTop(line)), selections, clip);
+        line = last + 1;
     }
 
     // There is no caret: a line in the highlight colour inside the frame shows where the keys

@@ -151,11 +151,12 @@ void ViewLines::FindMore(std::size_t bytes) {
     }
 }
 
-std::size_t ViewLines::LayOut(std::size_t line, QTextLayout& layout) {
-    const std::size_t end = End(line);
-    const bool wraps = end < text_->size() && !EndsWithBreak(line);
-    const std::size_t laidOut = wraps ? End(line + 1) : end;
-    layout.setText(text_->Shown(starts_[line], laidOut));
+std::size_t ViewLines::LayOut(std::size_t first, std::size_t last, QTextLayout& layout) {
+    assert(first <= last);
+    const std::size_t end = End(last);
+    const bool wraps = end < text_->size() && !EndsWithBreak(last);
+    const std::size_t laidOut = wraps ? End(last + 1) : end;
+    layout.setText(text_->Shown(starts_[first], laidOut));
     layout.setFont(font_);
     layout.setTextOption(option_);
     layout.beginLayout();

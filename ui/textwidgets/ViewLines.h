@@ -49,11 +49,12 @@ class ViewLines {
     qreal height() const { return height_; }
     qreal textHeight() const { return textHeight_; }
 
-    // A known line laid out as the first line of layout, at x = 0 and y = 0, as the box draws
-    // it. A line that wraps is followed by the next line, so that it wraps where it does in
-    // the whole paragraph and, like there, is not its paragraph's last. Returns where the
-    // text of layout ends.
-    std::size_t LayOut(std::size_t line, QTextLayout& layout);
+    // Known lines first to last of one paragraph laid out as the first lines of layout, the
+    // first at x = 0 and y = 0, as the box draws them. A last line that wraps is followed by
+    // the next line, so that it wraps where it does in the whole paragraph and, like there,
+    // is not its paragraph's last. Returns where the text of layout ends.
+    std::size_t LayOut(std::size_t first, std::size_t last, QTextLayout& layout);
+    std::size_t LayOut(std::size_t line, QTextLayout& layout) { return LayOut(line, line, layout); }
 
   private:
     // Finds the lines of one more piece of about bytes of text; the text must have more.

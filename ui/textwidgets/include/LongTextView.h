@@ -10,10 +10,7 @@
 // as a QString does, a line break as one "\n".
 //
 // Its limits, for want of a use here: plain text in one font, no rich text, no
-// scroll bars, no editing, no bidirectional reordering of right-to-left text. At a screen
-// scale of 1.5, where a line ends on half a screen pixel, the highlight of a selected line
-// break is one pixel row shorter than a plain text editor draws it (each line is drawn from
-// a layout of its own, clipped to the line).
+// scroll bars, no editing, no bidirectional reordering of right-to-left text.
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
@@ -121,6 +118,8 @@ class LongTextView : public QAbstractScrollArea {
 
     // Space around the text inside the frame, as a plain text editor's document keeps it.
     static constexpr int kMargin = 4;
+    // A text editor's caret, which may stand in the right margin.
+    static constexpr int kCaretWidth = 1;
 
     qreal LineWidth() const { return viewport()->width() - 2 * kMargin; }
     // Lays the lines out anew for a new font or width, keeping the first line in view.
@@ -135,7 +134,7 @@ class LongTextView : public QAbstractScrollArea {
     void ScrollTo(std::size_t top);
     // Scrolls as little as needed to show the line that holds byte.
     void ShowPlace(std::size_t byte);
-    // The selection in the positions of layout, which holds line and ends at laidOut.
+    // The selection in the positions of layout, which begins with line and ends at laidOut.
     QTextLayout::FormatRange SelectionIn(std::size_t line, std::size_t laidOut,
                                          const QTextLayout& layout) const;
     // The place nearest to a point of the viewport, or with CursorOnCharacter the place of
