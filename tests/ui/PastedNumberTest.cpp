@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 
 #include "LongLineEdit.h"
@@ -20,7 +22,24 @@ class PastedNumberTest : public QObject {
     void numberFieldsCleanWhatIsPasted_data();
     void numberFieldsCleanWhatIsPasted();
     void typedBlanksStay();
+    void unreadPasteLeavesTheNumber();
 };
+
+namespace {
+
+// Text on offer that never arrives, as from a program that misses the clipboard's time limit.
+class TextNotHandedOver : public QMimeData {
+  public:
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& type) const override {
+        return type == QStringLiteral("text/plain");
+    }
+
+  protected:
+    QVariant retrieveData(const QString&, QMetaType) const override { return {}; }
+};
+
+}  // namespace
 
 void PastedNumberTest::cleansOnlyBlanksBetweenDigits_data() {
     QTest::addColumn<QString>("pasted");
@@ -94,6 +113,25 @@ void PastedNumberTest::typedBlanksStay() {
     auto* input1 = w.Get<LongLineEdit>("tfInput1");
     QTest::keyClicks(input1, QStringLiteral("1 234"));
     QCOMPARE(input1->text(), QStringLiteral("1 234"));
+}
+
+// The selected number stays and the user is told, where an empty paste would delete it.
+void PastedNumberTest::unreadPasteLeavesTheNumber() {
+    LoadedWindow w;
+    w.Activate();
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
+    input1->setFocus();
+    QTest::keyClicks(input1, QStringLiteral("123"));
+    input1->selectAll();
+    QGuiApplication::clipboard()->setMimeData(new TextNotHandedOver);
+    QTest::keyClick(input1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(input1->text(), QStringLiteral("123"));
+    QCOMPARE(input1->selectedText(), QStringLiteral("123"));
+    auto* message = w.frm->findChild<QMessageBox*>(QStringLiteral("pasteMessage"));
+    QVERIFY(message != nullptr);
+    QVERIFY(message->isVisible());
+    QVERIFY(message->text().contains(QStringLiteral("Zwischenablage")));
+    message->close();
 }
 
 QTEST_MAIN(PastedNumberTest)

@@ -346,6 +346,11 @@ void LongLineEdit::PasteFrom(QClipboard::Mode mode) {
     if (readOnly_) return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     QString text = data != nullptr ? data->text() : QString();
+    // An empty paste replaces the selection, unless the text on offer could not be read.
+    if (text.isEmpty() && data != nullptr && data->hasText()) {
+        emit pasteFailed();
+        return;
+    }
     if (pastedTextFilter_) text = pastedTextFilter_(text);
     const std::string pasted = text.toStdString();
     if (pasted.empty() && !hasSelectedText()) return;

@@ -35,6 +35,7 @@
 #include "RefusedCharacterFocus.h"
 #include "ScreenReader.h"
 #include "SplashWindow.h"
+#include "UnreadPaste.h"
 #include "WholeTexts.h"
 
 namespace quorvel::ui {
@@ -248,6 +249,8 @@ void MainWindow::BuildControls(QWidget* client) {
     LetEnterPress(reset);
     widgets_.tfInput1->setPastedTextFilter(WithoutBlanksBetweenDigits);
     widgets_.tfInput2->setPastedTextFilter(WithoutBlanksBetweenDigits);
+    TellWhenPasteFails(widgets_.tfInput1);
+    TellWhenPasteFails(widgets_.tfInput2);
 }
 
 void MainWindow::ConnectCopy(QPushButton* button, TextBoxModel MainWindowModel::*source) {

@@ -115,6 +115,9 @@ class LongLineEdit : public QWidget {
     void returnPressed();
     // After Enter, or when the focus leaves a field the user has changed.
     void editingFinished();
+    // A paste found text offered but got none of it: the program that holds the clipboard did
+    // not hand it over in time (a very long text). The field is left as it was.
+    void pasteFailed();
 
   protected:
     bool event(QEvent* event) override;
