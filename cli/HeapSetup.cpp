@@ -39,8 +39,10 @@ void SetUpHeap([[maybe_unused]] std::uintmax_t inputBytes) {
     // Measured peaks stay below a dozen times the input (a product, a quotient of twice the
     // length); what is reserved and never touched costs no memory.
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    const std::size_t reserve =
-        static_cast<std::size_t>(std::min<std::uintmax_t>(16 * inputBytes + 2 * kHugePage, kKeep));
+    // The reserve stays below the mmap threshold: a block at the threshold would be mapped on
+    // its own, apart from the heap.
+    const std::size_t reserve = static_cast<std::size_t>(
+        std::min<std::uintmax_t>(16 * inputBytes + 2 * kHugePage, kKeep - 2 * kHugePage));
     void* block = std::malloc(reserve);  // grows the heap by the reserve, untouched
     if (block == nullptr) return;
     const auto begin = reinterpret_cast<std::uintptr_t>(block);
