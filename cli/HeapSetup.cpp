@@ -29,7 +29,7 @@ void SetUpHeap([[maybe_unused]] std::uintmax_t inputBytes) {
 #if defined(__linux__) && defined(__GLIBC__)
     // A calculation on long numbers frees and takes buffers of megabytes; keeping them in the
     // heap instead of returning them to the system saves thousands of page faults.
-    constexpr std::size_t kKeep = std::size_t{256} << 20;
+    constexpr std::size_t kKeep = std::size_t{1} << 30;
     mallopt(M_MMAP_THRESHOLD, kKeep);
     mallopt(M_TRIM_THRESHOLD, kKeep);
 
