@@ -1,6 +1,7 @@
 #include "ResultText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "Checkpoints.h"
@@ -51,22 +52,29 @@ std::string ResultText(std::string head, std::string_view tail, const ResultShap
         std::memmove(out, text + integerDigits, shape.fractionDigits);
         *--out = ',';
     }
+    std::uint64_t counted = 0;
     if (dots == 0) {
         out -= integerDigits;
         std::memmove(out, text, integerDigits);
     } else {
+        // Groups written between two checkpoints: a long grouped integer part takes a while.
+        constexpr std::size_t kGroupsPiece = std::size_t{1} << 20;
         std::size_t left = integerDigits;
-        for (; left > 3; left -= 3) {
+        for (std::size_t groups = 1; left > 3; left -= 3, ++groups) {
             out -= 3;
             std::memmove(out, text + left - 3, 3);
             *--out = '.';
+            if (groups % kGroupsPiece == 0) {
+                kernels::Checkpoint(4 * kGroupsPiece);
+                counted += 4 * kGroupsPiece;
+            }
         }
         out -= left;
         std::memmove(out, text, left);
     }
     if (shape.minus) *--out = '-';
     head.resize(size);
-    kernels::Checkpoint(size);
+    kernels::Checkpoint(size - counted);
     return head;
 }
 
