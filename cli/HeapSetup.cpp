@@ -53,7 +53,7 @@ void SetUpHeap([[maybe_unused]] std::uintmax_t inputBytes) {
 #if defined(__linux__) && defined(__GLIBC__)
     // A calculation on long numbers frees and takes buffers of megabytes; keeping them in the
     // heap instead of returning them to the system saves thousands of page faults.
-    constexpr std::size_t kKeep = std::size_t{1} << 30;
+    constexpr std::size_t kKeep = std::size_t{256} << 20;
     mallopt(M_MMAP_THRESHOLD, kKeep);
     mallopt(M_TRIM_THRESHOLD, kKeep);
 
@@ -63,10 +63,15 @@ void SetUpHeap([[maybe_unused]] std::uintmax_t inputBytes) {
     // Measured peaks stay below a dozen times the input (a product, a quotient of twice the
     // length); what is reserved and never touched costs no memory.
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    // The reserve stays below the mmap threshold: a block at the threshold would be mapped on
-    // its own, apart from the heap.
+    // Up to 1 GiB, what a product of two of the longest numbers takes. Buffers up to the
+    // reserve's size come from the heap and stay there when freed: the thresholds lie above
+    // it, or the reserve itself would be mapped on its own, apart from the heap.
+    constexpr std::size_t kLargestReserve = (std::size_t{1} << 30) - 2 * kHugePage;
     const std::size_t reserve = static_cast<std::size_t>(
-        std::min<std::uintmax_t>(16 * inputBytes + 2 * kHugePage, kKeep - 2 * kHugePage));
+        std::min<std::uintmax_t>(16 * inputBytes + 2 * kHugePage, kLargestReserve));
+    const std::size_t keep = std::max(kKeep, reserve + 2 * kHugePage);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(keep));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(keep));
     void* block = std::malloc(reserve);  // grows the heap by the reserve, untouched
     if (block == nullptr) return;
     const auto begin = reinterpret_cast<std::uintptr_t>(block);
