@@ -8,6 +8,16 @@
 
 namespace quorvel {
 
+std::size_t ResultCapacity(std::size_t headDigits, std::size_t tailDigits,
+                           const ResultShape& shape) {
+    // The size ResultText lays out grows with the digits, so their largest count bounds it.
+    const std::size_t digits = headDigits + tailDigits + shape.zerosAfter;
+    const std::size_t width = std::max(digits, shape.fractionDigits + shape.minIntegerDigits);
+    const std::size_t integerDigits = width - shape.fractionDigits;
+    const std::size_t dots = shape.group && integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
+    return (shape.minus ? 1 : 0) + integerDigits + dots + 1 + shape.fractionDigits;
+}
+
 std::string ResultText(std::string head, std::string_view tail, const ResultShape& shape) {
     // Leading zeros go first, so that every digit afterwards moves only towards the end.
     head.erase(0, std::min(head.find_first_not_of('0'), head.size()));
