@@ -4,23 +4,47 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include "Limits.h"
+#include "NumberArgument.h"
+
 namespace quorvel::cli {
+
+namespace {
+
+// The size of what standard input holds: a file's size, or, for a pipe or a terminal whose
+// end is not known, as much as a number may have.
+std::uintmax_t StandardInputBytes() {
+#if defined(__linux__) && defined(__GLIBC__)
+    struct stat status;
+    if (fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode))
+        return static_cast<std::uintmax_t>(status.st_size);
+#endif
+    return kMaxFieldChars;
+}
+
+}  // namespace
 
 std::uintmax_t InputBytes(int argc, const char* const* argv) {
     std::uintmax_t bytes = 0;
     for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
         std::error_code error;
-        const std::uintmax_t fileSize =
-            argv[i][0] == '@' ? std::filesystem::file_size(argv[i] + 1, error) : 0;
-        bytes += error ? 0 : fileSize;
-        bytes += std::strlen(argv[i]);
+        if (ReadsStandardInput(argv[i])) {
+            bytes += StandardInputBytes();
+        } else if (argument.starts_with('@')) {
+            const std::uintmax_t fileSize = std::filesystem::file_size(argv[i] + 1, error);
+            bytes += error ? 0 : fileSize;
+        }
+        bytes += argument.size();
     }
     return bytes;
 }
@@ -39,8 +63,15 @@ void SetUpHeap([[maybe_unused]] std::uintmax_t inputBytes) {
     // Measured peaks stay below a dozen times the input (a product, a quotient of twice the
     // length); what is reserved and never touched costs no memory.
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    const std::size_t reserve =
-        static_cast<std::size_t>(std::min<std::uintmax_t>(16 * inputBytes + 2 * kHugePage, kKeep));
+    // Up to 1 GiB, what a product of two of the longest numbers takes. Buffers up to the
+    // reserve's size come from the heap and stay there when freed: the thresholds lie above
+    // it, or the reserve itself would be mapped on its own, apart from the heap.
+    constexpr std::size_t kLargestReserve = (std::size_t{1} << 30) - 2 * kHugePage;
+    const std::size_t reserve = static_cast<std::size_t>(
+        std::min<std::uintmax_t>(16 * inputBytes + 2 * kHugePage, kLargestReserve));
+    const std::size_t keep = std::max(kKeep, reserve + 2 * kHugePage);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(keep));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(keep));
     void* block = std::malloc(reserve);  // grows the heap by the reserve, untouched
     if (block == nullptr) return;
     const auto begin = reinterpret_cast<std::uintptr_t>(block);

@@ -6,7 +6,8 @@
 namespace quorvel::cli {
 
 // The bytes the numbers of a command line take: each argument's length, and the file size
-// of a number given as @FILE.
+// of a number given as @FILE; for @-, the size of the file on standard input, or the longest
+// number when it is a pipe or a terminal.
 std::uintmax_t InputBytes(int argc, const char* const* argv);
 
 // Keeps freed buffers in the heap for the next step of the calculation. For long numbers it

@@ -2,6 +2,7 @@
 // only align the two numbers: the one with the shorter fraction stands k places further left,
 // so the last k digits of the other pass through unchanged (or as their complement).
 
+#include <algorithm>
 #include <utility>
 
 #include "CalculationSteps.h"
@@ -49,11 +50,14 @@ void CalculationSteps::AddDigits() {
         if (x->fraction.size() > y->fraction.size()) std::swap(x, y);
         const std::size_t k = y->fraction.size() - x->fraction.size();
         const std::size_t high = y->digits.size() - k;
-        kernels::Checkpoint();
-        std::string sum = kernels::AddFast(Digits(x->digits), Digits(y->digits.substr(0, high)));
-        kernels::Checkpoint();
+        const std::string_view low = y->digits.substr(high);
         shape.zerosAfter = s.fracLen - y->fraction.size();
-        s.solution = ResultText(std::move(sum), y->digits.substr(high), shape);
+        const std::size_t sumDigits = std::max(x->digits.size(), high) + 1;
+        kernels::Checkpoint();
+        std::string sum = kernels::AddFast(Digits(x->digits), Digits(y->digits.substr(0, high)),
+                                           ResultCapacity(sumDigits, low.size(), shape));
+        kernels::Checkpoint();
+        s.solution = ResultText(std::move(sum), low, shape);
     } else {
         s.valA = AlignedDigits(number1_, alignment_);
         s.valB = AlignedDigits(number2_, alignment_);
@@ -80,21 +84,23 @@ void CalculationSteps::SubtractDigits() {
             // big - small * 10^k: big's last k digits stay.
             const std::size_t high =
                 big.digits.size() - (big.fraction.size() - small.fraction.size());
-            difference =
-                kernels::SubtractFast(Digits(big.digits.substr(0, high)), Digits(small.digits));
             low = big.digits.substr(high);
             shape.zerosAfter = s.fracLen - big.fraction.size();
+            difference =
+                kernels::SubtractFast(Digits(big.digits.substr(0, high)), Digits(small.digits),
+                                      ResultCapacity(high, low.size(), shape));
         } else {
             // big * 10^k - small, where small's last k digits are not all zero: they leave
             // their complement and take one from the digits above them.
             const std::size_t high =
                 small.digits.size() - (small.fraction.size() - big.fraction.size());
-            difference =
-                kernels::SubtractFast(Digits(big.digits), Digits(small.digits.substr(0, high)));
+            shape.zerosAfter = s.fracLen - small.fraction.size();
+            difference = kernels::SubtractFast(
+                Digits(big.digits), Digits(small.digits.substr(0, high)),
+                ResultCapacity(big.digits.size(), small.digits.size() - high, shape));
             Decrement(difference);
             complement = TensComplement(small.digits.substr(high));
             low = complement;
-            shape.zerosAfter = s.fracLen - small.fraction.size();
         }
         kernels::Checkpoint();
         s.solution = ResultText(std::move(difference), low, shape);

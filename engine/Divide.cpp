@@ -2,6 +2,7 @@
 // until the multiple passes the partial remainder; zeros are brought down past the end of the
 // dividend until the remainder is zero or the decimal limit is reached.
 
+#include <algorithm>
 #include <cassert>
 
 #include "CalculationSteps.h"
@@ -120,8 +121,15 @@ void CalculationSteps::DivideFastPath() {
         dividend.remove_suffix(dropped);
     }
     kernels::Checkpoint();
+    // The quotient has at most one digit more than the scaled dividend has beyond the
+    // divisor's significant digits (the divisor is not zero).
+    const std::size_t divisorDigits =
+        number2_.digits.size() - number2_.digits.find_first_not_of('0');
+    const std::size_t quotientDigits =
+        dividend.size() + scale + 1 - std::min(dividend.size() + scale, divisorDigits);
     kernels::Quotient quotient =
-        kernels::DivideFast(dividend.empty() ? "0" : dividend, number2_.digits, scale);
+        kernels::DivideFast(dividend.empty() ? "0" : dividend, number2_.digits, scale,
+                            ResultCapacity(quotientDigits, 0, Shape(s.nachkommaStellen)));
     kernels::Checkpoint();
     std::string digits = std::move(quotient.digits);
     s.fracLen = s.nachkommaStellen;

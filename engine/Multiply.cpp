@@ -25,7 +25,8 @@ void CalculationSteps::MultiplyDigits() {
         const std::string_view b = number2_.digits.empty() ? "0" : number2_.digits;
         shape.zerosAfter = 2 * s.fracLen - number1_.fraction.size() - number2_.fraction.size();
         kernels::Checkpoint();
-        std::string product = kernels::MultiplyFast(a, b);
+        std::string product =
+            kernels::MultiplyFast(a, b, ResultCapacity(a.size() + b.size(), 0, shape));
         kernels::Checkpoint();
         s.solution = ResultText(std::move(product), {}, shape);
         return;

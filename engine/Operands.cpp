@@ -38,6 +38,22 @@ std::string WithoutDots(std::string_view text) {
     return kept;
 }
 
+// AppendGrouped in pieces with a checkpoint after each: a long integer part takes a while.
+void AppendGroupedInPieces(std::string& out, std::string_view digits) {
+    // The first piece ends on a group boundary; the others are whole groups, each after a dot.
+    const std::size_t firstGroup = digits.empty() ? 0 : (digits.size() - 1) % 3 + 1;
+    std::size_t end = std::min(digits.size(), firstGroup + kPiece / 3 * 3);
+    AppendGrouped(out, digits.substr(0, end));
+    kernels::Checkpoint(end);
+    while (end < digits.size()) {
+        const std::string_view piece = digits.substr(end, kPiece / 3 * 3);
+        out.push_back('.');
+        AppendGrouped(out, piece);
+        end += piece.size();
+        kernels::Checkpoint(piece.size());
+    }
+}
+
 }  // namespace
 
 const char* ReadOperand(std::string_view text, Operand& number, const char* tooManyCommas,
@@ -142,18 +158,22 @@ std::optional<std::string> DisplayText(std::string_view typed, const Operand& nu
                    : !number.hasComma);
     if (unchanged) return std::nullopt;
 
+    const std::size_t padding = showComma ? alignment.fractionDigits - number.fraction.size() : 0;
+    const std::size_t work = integer.size() + (showComma ? alignment.fractionDigits : 0);
+    kernels::PlanWork(work);
     std::string shown;
     shown.reserve(typed.size() + integer.size() / 3 + alignment.fractionDigits + 3);
     if (number.minus == 1) shown.push_back('-');
     if (group)
-        AppendGrouped(shown, integer);
+        AppendGroupedInPieces(shown, integer);
     else
         shown.append(integer);
     if (showComma) {
         shown.push_back(',');
         shown.append(number.fraction);
-        shown.append(alignment.fractionDigits - number.fraction.size(), '0');
+        shown.append(padding, '0');
     }
+    kernels::Checkpoint(work - (group ? integer.size() : 0));
     return shown;
 }
 

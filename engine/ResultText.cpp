@@ -1,11 +1,22 @@
 #include "ResultText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "Checkpoints.h"
 
 namespace quorvel {
+
+std::size_t ResultCapacity(std::size_t headDigits, std::size_t tailDigits,
+                           const ResultShape& shape) {
+    // The size ResultText lays out grows with the digits, so their largest count bounds it.
+    const std::size_t digits = headDigits + tailDigits + shape.zerosAfter;
+    const std::size_t width = std::max(digits, shape.fractionDigits + shape.minIntegerDigits);
+    const std::size_t integerDigits = width - shape.fractionDigits;
+    const std::size_t dots = shape.group && integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
+    return (shape.minus ? 1 : 0) + integerDigits + dots + 1 + shape.fractionDigits;
+}
 
 std::string ResultText(std::string head, std::string_view tail, const ResultShape& shape) {
     // Leading zeros go first, so that every digit afterwards moves only towards the end.
@@ -51,22 +62,29 @@ std::string ResultText(std::string head, std::string_view tail, const ResultShap
         std::memmove(out, text + integerDigits, shape.fractionDigits);
         *--out = ',';
     }
+    std::uint64_t counted = 0;
     if (dots == 0) {
         out -= integerDigits;
         std::memmove(out, text, integerDigits);
     } else {
+        // Groups written between two checkpoints: a long grouped integer part takes a while.
+        constexpr std::size_t kGroupsPiece = std::size_t{1} << 20;
         std::size_t left = integerDigits;
-        for (; left > 3; left -= 3) {
+        for (std::size_t groups = 1; left > 3; left -= 3, ++groups) {
             out -= 3;
             std::memmove(out, text + left - 3, 3);
             *--out = '.';
+            if (groups % kGroupsPiece == 0) {
+                kernels::Checkpoint(4 * kGroupsPiece);
+                counted += 4 * kGroupsPiece;
+            }
         }
         out -= left;
         std::memmove(out, text, left);
     }
     if (shape.minus) *--out = '-';
     head.resize(size);
-    kernels::Checkpoint(size);
+    kernels::Checkpoint(size - counted);
     return head;
 }
 

@@ -21,4 +21,9 @@ struct ResultShape {
 // end goes ("12,00" and a bare comma stay). Reuses head's buffer; counts its work.
 std::string ResultText(std::string head, std::string_view tail, const ResultShape& shape);
 
+// The buffer ResultText needs for head digits of at most `headDigits` and a tail of
+// `tailDigits`: reserved with the head, it lets ResultText work without moving the text.
+std::size_t ResultCapacity(std::size_t headDigits, std::size_t tailDigits,
+                           const ResultShape& shape);
+
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "TextRules.h"
 
@@ -31,10 +32,16 @@ std::string GroupThousands(std::string_view text) {
 
 void AppendGrouped(std::string& out, std::string_view digits) {
     const std::size_t first = digits.empty() ? 0 : (digits.size() - 1) % 3 + 1;
-    out.append(digits.substr(0, first));
+    const std::size_t groups = (digits.size() - first) / 3;
+    const std::size_t at = out.size();
+    out.resize(at + first + 4 * groups);
+    char* next = out.data() + at;
+    std::memcpy(next, digits.data(), first);
+    next += first;
     for (std::size_t pos = first; pos < digits.size(); pos += 3) {
-        out.push_back('.');
-        out.append(digits.substr(pos, 3));
+        *next++ = '.';
+        std::memcpy(next, digits.data() + pos, 3);
+        next += 3;
     }
 }
 

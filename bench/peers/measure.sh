@@ -4,7 +4,8 @@
 
 # measure KEY CMD...: runs CMD once under a timeout for its time and peak memory, then
 # repeatedly with hyperfine for the median. Sets seconds[KEY] (or a note) and memory[KEY].
-# With probe_output set, the first run's standard output is kept there.
+# With probe_output set, the first run's standard output is kept there; with min_runs set, a
+# slow command still runs that many times for its median.
 declare -A seconds memory note reason
 measure() {
     local key=$1
@@ -28,6 +29,7 @@ measure() {
     local runs
     runs=$(awk -v b="$budget" -v t="$probe_time" \
         'BEGIN { r = (t > 0 ? int(b / t) : 30); if (r > 30) r = 30; print r }')
+    ((runs < ${min_runs:-0})) && runs=$min_runs
     if ((runs < 3)); then
         seconds[$key]=$probe_time  # too slow to repeat within the budget
         return

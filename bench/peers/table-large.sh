@@ -80,7 +80,9 @@ for key in "${works[@]}"; do
     [[ $op == / ]] && decimals=("${quorvel_args[1]}")
     copies=1
     [[ $op == '*' ]] && copies=2
-    probe_output=$w/result.quorvel measure "$key:quorvel" "$cli" "${quorvel_args[@]}"
+    # quorvel-cli's own cells are medians even where they take seconds: the goals compare its
+    # times at two sizes.
+    min_runs=3 probe_output=$w/result.quorvel measure "$key:quorvel" "$cli" "${quorvel_args[@]}"
     measure "$key:python" "$python" "$peer_py" "@${files[0]}" "$op" "@${files[1]}" \
         "${decimals[@]}"
     probe_output=$w/result.gmp measure "$key:gmp" "$gmp_peer" "${files[0]}" "$op" "${files[1]}" \
@@ -116,9 +118,12 @@ cpu=$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)
 gmp_version=$(dpkg-query -W -f='${Version}' libgmp-dev 2> /dev/null | sed 's/^[0-9]*://; s/[+-].*//')
 python_version=$("$python" -c 'import sys, decimal
 print(sys.version.split()[0], "with libmpdec", decimal.__libmpdec_version__)')
-echo "At $n digits: whole process, median of repeated runs (hyperfine; one run where a run"
-echo "takes longer than a third of $budget s), measured $(date +%Y-%m-%d) on $cpu with"
-echo "$(nproc) cores, load average $load at the start; Python $python_version; GMP ${gmp_version:-?}"
+# A cell of one run feels what else runs on the machine meanwhile: the load at the end shows it.
+load_end=$(cut -d ' ' -f 1 /proc/loadavg)
+echo "At $n digits: whole process, median of repeated runs (hyperfine; for a peer one run where"
+echo "a run takes longer than a third of $budget s, for quorvel-cli at least 3), measured"
+echo "$(date +%Y-%m-%d) on $cpu with $(nproc) cores, load average $load at the start and"
+echo "$load_end at the end; Python $python_version; GMP ${gmp_version:-?}"
 echo "(decimal text in and out). \"> $timeout_s s\": a run stopped at the time limit. Text alone:"
 echo "a program that reads both operand files and writes a text as long as the result."
 echo

@@ -51,27 +51,27 @@ void SubtractInPieces(LimbVector& x, const LimbVector& y) {
 
 }  // namespace
 
-std::string AddFast(std::string_view a, std::string_view b) {
+std::string AddFast(std::string_view a, std::string_view b, std::size_t capacity) {
     const std::size_t na = LimbsOf(a), nb = LimbsOf(b);
     const WorkPlan plan(TextWork(na + nb) + std::max(na, nb) + TextWork(std::max(na, nb) + 1));
     LimbVector x = ToLimbs(a), y = ToLimbs(b);
     if (x.size() < y.size()) std::swap(x, y);
     x.push_back(0);
     AddInPieces(x, y);
-    return ToText(x);
+    return ToText(x, capacity);
 }
 
-std::string SubtractFast(std::string_view a, std::string_view b) {
+std::string SubtractFast(std::string_view a, std::string_view b, std::size_t capacity) {
     const std::size_t na = LimbsOf(a), nb = LimbsOf(b);
     const WorkPlan plan(TextWork(na + nb) + nb + TextWork(na));
     LimbVector x = ToLimbs(a);
     const LimbVector y = ToLimbs(b);
     assert(Compare(x.data(), x.size(), y.data(), y.size()) >= 0);
     SubtractInPieces(x, y);
-    return ToText(x);
+    return ToText(x, capacity);
 }
 
-std::string MultiplyFast(std::string_view a, std::string_view b) {
+std::string MultiplyFast(std::string_view a, std::string_view b, std::size_t capacity) {
     const std::size_t na = LimbsOf(a), nb = LimbsOf(b);
     // A square transforms one operand less: two transforms of three.
     const std::uint64_t productWork = MultiplyWork(na, nb) / (a == b ? 3 : 1) * (a == b ? 2 : 1);
@@ -87,16 +87,17 @@ std::string MultiplyFast(std::string_view a, std::string_view b) {
             product = Multiply(x, y);
         }
     }
-    return ToText(product);
+    return ToText(product, capacity);
 }
 
-Quotient DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale) {
+Quotient DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale,
+                    std::size_t capacity) {
     const std::size_t nu = (dividend.size() + scale) / kLimbDigits + 1, n = LimbsOf(divisor);
     const WorkPlan plan(TextWork(nu + n) + DivideWork(nu, n) + TextWork(nu));
     const LimbVector d = ToLimbs(divisor);
     if (d.empty()) throw std::domain_error("division by zero");  // callers test for it first
     LimbQuotient quotient = DivideQuotient(ToLimbs(dividend, scale), d);
-    return {ToText(quotient.quotient), quotient.exact};
+    return {ToText(quotient.quotient, capacity), quotient.exact};
 }
 
 }  // namespace quorvel::kernels

@@ -16,14 +16,17 @@ namespace quorvel::kernels {
 // larger machine than the calculator's own is still enough.
 inline constexpr std::size_t kMaxTotalDigits = 450'000'000;
 
+// Each result text comes with room for at least `capacity` characters, so that a caller who
+// lays it out for display (comma, zeros, dots, sign) never moves it to a larger buffer.
+
 // a + b.
-std::string AddFast(std::string_view a, std::string_view b);
+std::string AddFast(std::string_view a, std::string_view b, std::size_t capacity = 0);
 
 // a - b; precondition a >= b.
-std::string SubtractFast(std::string_view a, std::string_view b);
+std::string SubtractFast(std::string_view a, std::string_view b, std::size_t capacity = 0);
 
 // a * b.
-std::string MultiplyFast(std::string_view a, std::string_view b);
+std::string MultiplyFast(std::string_view a, std::string_view b, std::size_t capacity = 0);
 
 struct Quotient {
     std::string digits;  // floor(dividend * 10^scale / divisor)
@@ -32,6 +35,7 @@ struct Quotient {
 };
 
 // Precondition: divisor is not zero (a zero divisor throws std::domain_error).
-Quotient DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale);
+Quotient DivideFast(std::string_view dividend, std::string_view divisor, std::size_t scale,
+                    std::size_t capacity = 0);
 
 }  // namespace quorvel::kernels

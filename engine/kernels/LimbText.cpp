@@ -121,16 +121,17 @@ LimbVector ToLimbs(std::string_view digits, std::size_t zeros) {
     return scaled;
 }
 
-std::string ToText(LimbSpan limbs) {
+std::string ToText(LimbSpan limbs, std::size_t capacity) {
     std::size_t n = TrimmedSize(limbs.data(), limbs.size());
     if (n == 0) return "0";
     char top[kLimbDigits];
     Write9(top, limbs[n - 1]);
     std::size_t topLen = kLimbDigits;
     while (top[kLimbDigits - topLen] == '0') --topLen;
-    // Room for the comma and the sign that the display adds, so the text need not move.
+    // Room for the comma and the sign that the display adds, or what the caller asks for, so
+    // the text need not move.
     std::string text;
-    text.reserve(topLen + (n - 1) * kLimbDigits + 2);
+    text.reserve(std::max(topLen + (n - 1) * kLimbDigits + 2, capacity));
     text.resize(topLen + (n - 1) * kLimbDigits);
     std::memcpy(text.data(), top + kLimbDigits - topLen, topLen);
     // Limb k (below the top one) goes to the nine characters that end (k * 9) before the end.

@@ -32,8 +32,9 @@ LimbVector ToLimbs(std::string_view digits);
 // The value digits * 10^zeros as trimmed limbs.
 LimbVector ToLimbs(std::string_view digits, std::size_t zeros);
 
-// Limbs to a digit text without leading zeros; "0" for zero.
-std::string ToText(LimbSpan limbs);
+// Limbs to a digit text without leading zeros; "0" for zero. A longer text has room for at
+// least `capacity` characters.
+std::string ToText(LimbSpan limbs, std::size_t capacity = 0);
 
 // Length of a without its zero limbs on top.
 std::size_t TrimmedSize(const Limb* a, std::size_t n);

@@ -167,34 +167,39 @@ TEST(MemoryFailure, EveryAllocationOfARunFailedInTurn) {
 
 // A stop requested at each check of a run in turn: the run ends as stopped, the window is
 // exactly as it was, the working state is given back, and the window calculates again.
+// Grouped, the display texts of both numbers are made anew, with checks of their own.
 TEST(MemoryFailure, StopAtEveryCheckOfARun) {
-    for (const Sweep& sweep : kSweeps) {
-        SCOPED_TRACE("operation " + std::to_string(static_cast<int>(sweep.operation)));
-        MainWindowModel reference;
-        Engine referenceEngine(reference);
-        Type(reference, referenceEngine, sweep.operation, kNumber1, kNumber2);
-        RunControl counting;
-        ASSERT_EQ(referenceEngine.Calculate(counting), Outcome::Shown);
-        ASSERT_GT(counting.Checks(), 2u);
-        for (std::uint64_t check = 1; check <= counting.Checks(); ++check) {
-            SCOPED_TRACE("check " + std::to_string(check));
-            MainWindowModel window;
-            Engine engine(window);
-            Type(window, engine, sweep.operation, kNumber1, kNumber2);
-            const MainWindowModel before = window;
-            const std::size_t bytesBefore = testing::BytesInUse() - WindowBytes(window);
+    for (const int group : {0, 1})
+        for (const Sweep& sweep : kSweeps) {
+            SCOPED_TRACE("operation " + std::to_string(static_cast<int>(sweep.operation)) +
+                         (group ? ", grouped" : ""));
+            MainWindowModel reference;
+            Engine referenceEngine(reference);
+            Type(reference, referenceEngine, sweep.operation, kNumber1, kNumber2);
+            reference.chkTausender.Value = group;
+            RunControl counting;
+            ASSERT_EQ(referenceEngine.Calculate(counting), Outcome::Shown);
+            ASSERT_GT(counting.Checks(), 2u);
+            for (std::uint64_t check = 1; check <= counting.Checks(); ++check) {
+                SCOPED_TRACE("check " + std::to_string(check));
+                MainWindowModel window;
+                Engine engine(window);
+                Type(window, engine, sweep.operation, kNumber1, kNumber2);
+                window.chkTausender.Value = group;
+                const MainWindowModel before = window;
+                const std::size_t bytesBefore = testing::BytesInUse() - WindowBytes(window);
 
-            RunControl control;
-            control.StopAtCheck(check);
-            ASSERT_EQ(engine.Calculate(control), Outcome::Stopped);
-            EXPECT_TRUE(window == before);
-            EXPECT_LE(control.WorkDone(), control.WorkKnown());
-            EXPECT_LE(testing::BytesInUse() - WindowBytes(window), bytesBefore + 1024);
+                RunControl control;
+                control.StopAtCheck(check);
+                ASSERT_EQ(engine.Calculate(control), Outcome::Stopped);
+                EXPECT_TRUE(window == before);
+                EXPECT_LE(control.WorkDone(), control.WorkKnown());
+                EXPECT_LE(testing::BytesInUse() - WindowBytes(window), bytesBefore + 1024);
 
-            ASSERT_EQ(engine.Calculate(), Outcome::Shown);
-            EXPECT_TRUE(window == reference);
+                ASSERT_EQ(engine.Calculate(), Outcome::Shown);
+                EXPECT_TRUE(window == reference);
+            }
         }
-    }
 }
 
 }  // namespace

@@ -53,5 +53,26 @@ TEST(Progress, EveryRunEndsWithAllItsKnownWorkDone) {
     }
 }
 
+// Grouped texts longer than the pieces between two checks (a few million characters): the
+// work of each piece counts once, and the dots stand where they do in a short text.
+TEST(Progress, GroupedTextsInPiecesCountTheirWorkOnce) {
+    const std::string number = "1" + Digits(4'500'000);
+    MainWindowModel window;
+    Engine engine(window);
+    SelectOperation(window, Operation::Multiplikation);
+    window.chkTausender.Value = 1;
+    window.tfInput1.Text = number;
+    window.tfInput2.Text = "1";
+    RunControl control;
+    ASSERT_EQ(engine.Calculate(control), Outcome::Shown);
+    EXPECT_EQ(control.WorkDone(), control.WorkKnown());
+
+    std::string grouped = number.substr(0, number.size() % 3);
+    for (std::size_t at = number.size() % 3; at < number.size(); at += 3)
+        grouped.append(grouped.empty() ? "" : ".").append(number, at, 3);
+    EXPECT_TRUE(window.tfInput1.Text == grouped);
+    EXPECT_TRUE(window.tfSolution.Text == grouped + ",00");  // a product shows two decimals
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
+#include "ResultText.h"
 #include "TextRules.h"
 #include "TextSteps.h"
 #include "WindowProcedures.h"
@@ -73,6 +77,34 @@ TEST(TextSteps, GroupThousandsCountsFromTheComma) {
         {"", ""},
     };
     for (const auto& [text, grouped] : cases) EXPECT_EQ(GroupThousands(text), grouped) << text;
+}
+
+// A head reserved at ResultCapacity is laid out where it stands, whatever the shape: the
+// kernels reserve it with their results, so a long result never moves to a larger buffer.
+TEST(ResultText, CapacityKeepsTheHeadsBuffer) {
+    std::mt19937 random(15);
+    const auto digits = [&random](std::size_t length, int zeroEvery) {
+        std::string text(length, '0');
+        for (char& c : text)
+            if (random() % zeroEvery != 0) c = static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const ResultShape shape{.zerosAfter = random() % 4,
+                                .fractionDigits = random() % 3 == 0 ? 0 : random() % 40,
+                                .minIntegerDigits = 1 + random() % 40,
+                                .minus = random() % 2 == 0,
+                                .group = random() % 2 == 0};
+        // Heads with leading zeros, mostly zeros, or none at all; all longer than a text that
+        // is kept inside the string object.
+        std::string head = digits(16 + random() % 30, 1 + static_cast<int>(random() % 4));
+        const std::string tail = digits(random() % 6, 3);
+        const std::size_t capacity = ResultCapacity(head.size(), tail.size(), shape);
+        head.reserve(capacity);
+        const char* buffer = head.data();
+        const std::string shown = ResultText(std::move(head), tail, shape);
+        ASSERT_EQ(shown.data(), buffer) << shown << " capacity " << capacity;
+    }
 }
 
 TEST(ShowLengths, WritesEachLengthBehindOneBlank) {

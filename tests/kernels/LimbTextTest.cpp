@@ -60,5 +60,13 @@ TEST(LimbText, TextWithoutLeadingZerosOfTopLimb) {
     EXPECT_EQ(ToText(LimbVector{0, 0, 0}), "0");
 }
 
+// The room a caller asks for comes with the text; what it lays out there stays in place.
+TEST(LimbText, TextComesWithTheCapacityAskedFor) {
+    const LimbVector limbs{123456789, 987654321, 5};
+    EXPECT_EQ(ToText(limbs, 1000), "5987654321123456789");
+    EXPECT_GE(ToText(limbs, 1000).capacity(), 1000u);
+    EXPECT_GE(ToText(limbs).capacity(), 21u);  // a comma and a sign beside the digits
+}
+
 }  // namespace
 }  // namespace quorvel::kernels
