@@ -20,6 +20,7 @@
 #include "CtrlC.h"
 #include "ExitStatus.h"
 #include "HeapSetup.h"
+#include "LongRunHeap.h"
 #include "ResultOutput.h"
 #include "WatchedCalculation.h"
 
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     IgnoreBrokenPipes();
     try {
-        SetUpHeap(InputBytes(argc, argv));
+        quorvel::heap::KeepFreedBuffers();
+        quorvel::heap::PrepareForLongNumbers(InputBytes(argc, argv));
         // Ctrl+C while a number is read from standard input stops quorvel-cli as well.
         std::optional<CtrlCCatcher> ctrlC;
         ctrlC.emplace();

@@ -36,6 +36,7 @@
 
 #include "BackgroundCalculation.h"
 #include "LongLineEdit.h"
+#include "LongRunHeap.h"
 #include "LongTextView.h"
 #include "MainWindow.h"
 #include "NativeSystemAccess.h"
@@ -207,6 +208,7 @@ void PrintTable(const std::vector<Row>& rows, int digits) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    quorvel::heap::ShareOneHeap();  // as the program does
     QApplication app(argc, argv);
     const int digits = argc > 1 ? std::atoi(argv[1]) : 1'000'000;
     const double idleSeconds = qEnvironmentVariableIsSet("IDLE_SECONDS")

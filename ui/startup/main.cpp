@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GraphicalSession.h"
+#include "LongRunHeap.h"
 #include "MainWindow.h"
 #include "NativeSystemAccess.h"
 #include "ProductTexts.h"
@@ -41,6 +42,7 @@ bool AnswerWithoutWindow(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    quorvel::heap::ShareOneHeap();  // before Qt starts its threads
     if (AnswerWithoutWindow(argc, argv)) return 0;
     if (quorvel::ui::NoDisplayNamed()) quorvel::ui::ExitForMissingDisplay();
     std::optional<quorvel::ui::DisplayFailureGuard> guard(std::in_place);

@@ -1,5 +1,7 @@
 #include "BackgroundCalculation.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cassert>
 #include <condition_variable>
@@ -7,7 +9,7 @@
 #include <stop_token>
 #include <utility>
 
-#include "FreedMemory.h"
+#include "LongRunHeap.h"
 
 namespace quorvel::ui {
 namespace {
@@ -19,6 +21,7 @@ constexpr std::chrono::milliseconds kStopGrace{500};
 // Texts of a run, in bytes, after which the memory it freed is handed back: that takes a few
 // milliseconds, and shorter runs leave little behind.
 constexpr std::size_t kLongTexts = std::size_t{16} << 20;
+constexpr std::chrono::milliseconds kGiveBackDelay{250};
 
 }  // namespace
 
@@ -133,13 +136,19 @@ void BackgroundCalculation::Deliver() {
     JoinEndedRuns();
     result_ = std::move(job->model);
     refused_ = job->refused;
-    const std::size_t texts = result_.tfInput1.Text.size() + result_.tfInput2.Text.size() +
-                              result_.tfSolution.Text.size() + result_.tfRest.Text.size();
+    const std::size_t inputs = result_.tfInput1.Text.size() + result_.tfInput2.Text.size();
+    const std::size_t texts = inputs + result_.tfSolution.Text.size() + result_.tfRest.Text.size();
     emit finished(job->outcome);
     // The run's working state goes with its job; the texts the window showed before went while
     // it took the result.
     job.reset();
-    if (texts >= kLongTexts) GiveBackFreedMemory();
+    if (texts >= kLongTexts || inputs >= heap::kLongNumberBytes) {
+        // Once the window has shown the result, and unless the next run has begun: handing
+        // the pages back takes milliseconds.
+        QTimer::singleShot(kGiveBackDelay, this, [this] {
+            if (!Running()) heap::GiveBackFreedMemory();
+        });
+    }
 }
 
 void BackgroundCalculation::JoinEndedRuns() {

@@ -25,6 +25,7 @@
 #include "LengthTips.h"
 #include "Limits.h"
 #include "LongLineEdit.h"
+#include "LongRunHeap.h"
 #include "LongTextView.h"
 #include "MainWindowLayout.h"
 #include "ModelBinding.h"
@@ -316,6 +317,10 @@ void MainWindow::OnOptionClick() {
 
 void MainWindow::OnCalcClick() {
     if (calculation_->Running()) return;  // a second "Calc!" starts nothing
+    // The copies of the numbers and the run take their memory from a heap made ready for them;
+    // the run hands it back when it ends.
+    heap::PrepareForLongNumbers(static_cast<std::uintmax_t>(widgets_.tfInput1->length()) +
+                                static_cast<std::uintmax_t>(widgets_.tfInput2->length()));
     binding_->ReadWidgets(model_);
     calculation_->Start(model_);  // the run works on a copy; the window stays as it is
     // The widgets hold the numbers, and each handler reads them anew: no third copy waits.
