@@ -70,6 +70,16 @@ BackgroundCalculation::~BackgroundCalculation() {
     }
 }
 
+void BackgroundCalculation::ReadyHeapFor(std::uintmax_t inputBytes) {
+    heap::PrepareForLongNumbers(inputBytes);
+}
+
+void BackgroundCalculation::GiveBackMemory() {
+    if (!memoryToGiveBack_ || Running()) return;
+    heap::GiveBackFreedMemory();
+    memoryToGiveBack_ = false;
+}
+
 void BackgroundCalculation::Start(MainWindowModel window) {
     assert(!Running());
     JoinEndedRuns();
@@ -99,6 +109,9 @@ void BackgroundCalculation::Stop() {
     current_->LetGo();
     current_.reset();
     JoinEndedRuns();
+    // What the stopped run took goes back once it has ended, in a few milliseconds.
+    memoryToGiveBack_ = true;
+    QTimer::singleShot(kGiveBackDelay, this, &BackgroundCalculation::GiveBackMemory);
 }
 
 bool BackgroundCalculation::WaitForEnd(std::chrono::milliseconds timeout) {
@@ -143,11 +156,10 @@ void BackgroundCalculation::Deliver() {
     // it took the result.
     job.reset();
     if (texts >= kLongTexts || inputs >= heap::kLongNumberBytes) {
-        // Once the window has shown the result, and unless the next run has begun: handing
-        // the pages back takes milliseconds.
-        QTimer::singleShot(kGiveBackDelay, this, [this] {
-            if (!Running()) heap::GiveBackFreedMemory();
-        });
+        // Once the window has shown the result, unless the next run has begun: handing the
+        // pages back takes milliseconds.
+        memoryToGiveBack_ = true;
+        QTimer::singleShot(kGiveBackDelay, this, &BackgroundCalculation::GiveBackMemory);
     }
 }
 

@@ -25,6 +25,9 @@ class BackgroundCalculation : public QObject {
     // Stops every run still going; waits for them a short while, then lets them end alone.
     ~BackgroundCalculation() override;
 
+    // Readies the heap for a run on numbers of inputBytes bytes, before the window copies
+    // them; a quarter of a second after the run it is handed back.
+    void ReadyHeapFor(std::uintmax_t inputBytes);
     // Starts "Calc!" on window, the main window's texts as they stand. finished follows on
     // this object's thread. Precondition: !Running().
     void Start(MainWindowModel window);
@@ -54,6 +57,9 @@ class BackgroundCalculation : public QObject {
     void finished(quorvel::Outcome outcome);
 
   private:
+    // Hands back the memory a long run left, unless a run is going.
+    void GiveBackMemory();
+
     struct Job;
     struct Run {
         std::shared_ptr<Job> job;
@@ -70,6 +76,7 @@ class BackgroundCalculation : public QObject {
     std::function<void(RunControl&)> beforeEngine_;
     MainWindowModel result_;
     std::optional<RefusedCharacter> refused_;
+    bool memoryToGiveBack_ = false;  // a long run has ended, its freed memory is still held
 };
 
 }  // namespace quorvel::ui

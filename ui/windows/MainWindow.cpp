@@ -25,7 +25,6 @@
 #include "LengthTips.h"
 #include "Limits.h"
 #include "LongLineEdit.h"
-#include "LongRunHeap.h"
 #include "LongTextView.h"
 #include "MainWindowLayout.h"
 #include "ModelBinding.h"
@@ -319,11 +318,12 @@ void MainWindow::OnCalcClick() {
     if (calculation_->Running()) return;  // a second "Calc!" starts nothing
     // The copies of the numbers and the run take their memory from a heap made ready for them;
     // the run hands it back when it ends.
-    heap::PrepareForLongNumbers(static_cast<std::uintmax_t>(widgets_.tfInput1->length()) +
-                                static_cast<std::uintmax_t>(widgets_.tfInput2->length()));
+    calculation_->ReadyHeapFor(static_cast<std::uintmax_t>(widgets_.tfInput1->length()) +
+                               static_cast<std::uintmax_t>(widgets_.tfInput2->length()));
     binding_->ReadWidgets(model_);
-    calculation_->Start(model_);  // the run works on a copy; the window stays as it is
-    // The widgets hold the numbers, and each handler reads them anew: no third copy waits.
+    // The run takes the texts just read and works on them; the widgets go on showing their
+    // own, and each handler reads them anew, so no other copy waits here.
+    calculation_->Start(std::move(model_));
     for (TextBoxModel* box :
          {&model_.tfInput1, &model_.tfInput2, &model_.tfSolution, &model_.tfRest})
         std::string().swap(box->Text);
