@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+#include <random>
 
 #include "LongLineEdit.h"
 
@@ -75,6 +76,7 @@ class LongLineEditTest : public QObject {
     void typingLimitHoldsForTypingNotForTheProgram();
     void clipboardCopyCutPaste();
     void undoTakesBackTypingAtOnceAndRedoRestores();
+    void undoAndRedoRetraceRandomEdits();
     void enterSignalsForBothEnterKeys();
     void clickDoubleClickAndDrag();
     void dragPastTheEdgeScrolls();
@@ -233,6 +235,51 @@ void LongLineEditTest::undoTakesBackTypingAtOnceAndRedoRestores() {
     QCOMPARE(f.field->text(), QStringLiteral("1239"));
     f.field->setText(QStringLiteral("5"));
     QVERIFY(!f.field->isUndoAvailable());
+}
+
+// Random typing, Backspaces, Deletes, caret moves, pastes over selections and undo/redo in
+// between, with characters of one to four UTF-8 bytes (two UTF-16 units): undoing everything
+// passes back through every text in reverse, and redoing everything forward again.
+void LongLineEditTest::undoAndRedoRetraceRandomEdits() {
+    const QStringList pieces = {QStringLiteral("7"),     QStringLiteral("12,5"),
+                                QString::fromUtf8("ä"),  QString::fromUtf8("€"),
+                                QString::fromUtf8("😀9"), Digits(300)};
+    const QStringList keys = {QStringLiteral("Backspace"),  QStringLiteral("Delete"),
+                              QStringLiteral("Left"),       QStringLiteral("Home"),
+                              QStringLiteral("Shift+Left"), QStringLiteral("Ctrl+Z"),
+                              QStringLiteral("Ctrl+Y")};
+    std::mt19937 random(2002);
+    for (int round = 0; round < 20; ++round) {
+        ShownField f;
+        f.field->setText(Digits(40));
+        for (int edit = 0; edit < 60; ++edit) {
+            const QString& piece = pieces[random() % pieces.size()];
+            switch (random() % 3) {
+                case 0:
+                    Type(f.field, piece);
+                    break;
+                case 1:
+                    QGuiApplication::clipboard()->setText(piece);
+                    Press(f.field, QStringLiteral("Shift+Left Shift+Left Ctrl+V"));
+                    break;
+                default:
+                    Press(f.field, keys[random() % keys.size()]);
+            }
+        }
+        Type(f.field, QStringLiteral("5"));  // nothing left to redo
+        QStringList undone = {f.field->text()};
+        while (f.field->isUndoAvailable()) {
+            QTest::keyClick(f.field, Qt::Key_Z, Qt::ControlModifier);
+            undone.prepend(f.field->text());
+        }
+        QCOMPARE(undone.front(), Digits(40));
+        QStringList redone = {f.field->text()};
+        while (f.field->isRedoAvailable()) {
+            QTest::keyClick(f.field, Qt::Key_Y, Qt::ControlModifier);
+            redone.append(f.field->text());
+        }
+        QCOMPARE(redone, undone);
+    }
 }
 
 void LongLineEditTest::enterSignalsForBothEnterKeys() {

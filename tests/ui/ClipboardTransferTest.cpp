@@ -85,8 +85,10 @@ void ClipboardTransferTest::withinTheProgram() {
     LoadedWindow w;
     w.Activate();
     CopyFromResult(w);
-    PasteIntoNumber1(w);
+    const qint64 ms = PasteIntoNumber1(w);
     QVERIFY(w.Get<LongLineEdit>("tfInput1")->utf8() == digits_);
+    qInfo("%s digits pasted within the program in %lld ms",
+          qPrintable(QString::number(digits_.size())), static_cast<long long>(ms));
 }
 
 void ClipboardTransferTest::outToAnotherProgram() {

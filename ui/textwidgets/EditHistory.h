@@ -1,8 +1,9 @@
 #pragma once
 // Undo and redo of a long line edit: each step replaces one stretch of the text. A run of
 // typed characters, of Backspaces or of Deletes forms one step, as in a line edit, so Ctrl+Z
-// takes back a typed number at once. The steps kept hold at most kMaxBytes of text; older
-// ones are forgotten.
+// takes back a typed number at once. A step keeps only the side of its edit that the field
+// does not show, so a long paste is held once, by the field. The steps kept hold at most
+// kMaxBytes of text; older ones are forgotten.
 
 #include <cstddef>
 #include <string>
@@ -14,9 +15,12 @@ namespace quorvel::ui {
 enum class EditKind { Typing, Backspace, Delete, Other };
 
 struct TextEdit {
-    std::size_t position = 0;  // in UTF-16 units
-    std::string removed;       // UTF-8 text that stood there before
-    std::string inserted;      // UTF-8 text that stands there after
+    std::size_t position = 0;       // in UTF-16 units
+    std::size_t removedUnits = 0;   // UTF-16 units that stood there before
+    std::size_t insertedUnits = 0;  // UTF-16 units that stand there after
+    // UTF-8: the removed text while the step is in effect, the inserted text once it is
+    // undone. Whoever undoes or redoes a step puts this text in and keeps here what it took out.
+    std::string stash;
     EditKind kind = EditKind::Other;
 };
 
@@ -24,9 +28,9 @@ class EditHistory {
   public:
     static constexpr std::size_t kMaxBytes = 64 << 20;
 
-    // Records edit as the newest step and forgets what was undone. An edit that goes on with
-    // the run of the newest step (typing at its end, Backspace before it, Delete at it)
-    // joins it.
+    // Records edit, whose stash holds the removed text, as the newest step and forgets what
+    // was undone. An edit that goes on with the run of the newest step (typing at its end,
+    // Backspace before it, Delete at it) joins it.
     void Record(TextEdit edit, EditKind kind);
     // Ends the current typing step, so the next typed character starts a new one.
     void Separate() { running_ = false; }
@@ -35,17 +39,15 @@ class EditHistory {
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
     // The step to take back, or to do again; nullptr when there is none.
-    const TextEdit* Undo();
-    const TextEdit* Redo();
+    TextEdit* Undo();
+    TextEdit* Redo();
 
   private:
     bool Continues(const TextEdit& edit, EditKind kind) const;
-    void Forget(std::size_t steps);
 
     std::vector<TextEdit> steps_;
-    std::size_t done_ = 0;   // steps_[0, done_) are in effect
-    std::size_t bytes_ = 0;  // text held by steps_
-    bool running_ = false;   // the newest step is a run that may go on
+    std::size_t done_ = 0;  // steps_[0, done_) are in effect
+    bool running_ = false;  // the newest step is a run that may go on
     EditKind kind_ = EditKind::Other;
     std::size_t runEnd_ = 0;  // where typing goes on
 };

@@ -21,6 +21,8 @@ std::size_t Utf16Length(std::string_view utf8) {
 }
 
 std::string_view FirstUnits(std::string_view utf8, std::size_t count) {
+    // No character takes more UTF-16 units than UTF-8 bytes.
+    if (utf8.size() <= count) return utf8;
     std::size_t byte = 0;
     for (std::size_t seen = 0; byte < utf8.size();) {
         seen += Utf16Units(utf8[byte]);

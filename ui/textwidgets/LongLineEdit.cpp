@@ -24,6 +24,7 @@
 #include "SelectionClipboard.h"
 #include "SelectionDrag.h"
 #include "TripleClick.h"
+#include "Utf8Of.h"
 
 namespace quorvel::ui {
 
@@ -119,7 +120,7 @@ QString LongLineEdit::text() const {
 }
 
 void LongLineEdit::setText(const QString& text) {
-    setUtf8(text.toStdString());
+    setUtf8(Utf8Of(text));
 }
 
 void LongLineEdit::setAlignment(Qt::Alignment alignment) {
@@ -192,7 +193,7 @@ void LongLineEdit::clear() {
 }
 
 void LongLineEdit::insert(const QString& text) {
-    InsertUtf8(text.toStdString(), false);
+    InsertUtf8(Utf8Of(text), false);
 }
 
 void LongLineEdit::MoveCaret(std::size_t position, bool mark) {
@@ -228,16 +229,18 @@ void LongLineEdit::TellCaret(bool caretMoved, bool selectionChanged) {
 void LongLineEdit::Replace(std::size_t position, std::size_t count, std::string_view insert,
                            EditKind kind) {
     if (count == 0 && insert.empty()) return;
-    TextEdit edit{position, std::string(text_->Slice(position, count)), std::string(insert)};
+    TextEdit edit{position, count, 0, std::string(text_->Slice(position, count))};
     const bool hadSelection = hasSelectedText();
     const std::size_t caretBefore = caret_;
     const bool notify = ReadersListen();
-    if (notify && count > 0) TellTextRemoved(this, Count(position), ForReaders(edit.removed));
+    if (notify && count > 0) TellTextRemoved(this, Count(position), ForReaders(edit.stash));
+    const std::size_t kept = text_->size() - count;
     text_->Replace(position, count, insert);
-    const std::size_t inserted = Utf16Length(insert);
+    const std::size_t inserted = text_->size() - kept;
+    edit.insertedUnits = inserted;
     view_->TextReplaced(position, count, inserted);
     caret_ = anchor_ = position + inserted;
-    if (notify && !insert.empty()) TellTextInserted(this, Count(position), ForReaders(insert));
+    if (notify && inserted > 0) TellTextInserted(this, Count(position), ForReaders(insert));
     history_->Record(std::move(edit), kind);
     Refresh();
     TellTextChanged(true);
@@ -283,27 +286,30 @@ std::size_t LongLineEdit::PreviousCaretPlace(std::size_t position) const {
 
 void LongLineEdit::undo() {
     if (readOnly_) return;
-    if (const TextEdit* step = history_->Undo()) ApplyHistoryStep(*step, true);
+    if (TextEdit* step = history_->Undo()) ApplyHistoryStep(*step, true);
 }
 
 void LongLineEdit::redo() {
     if (readOnly_) return;
-    if (const TextEdit* step = history_->Redo()) ApplyHistoryStep(*step, false);
+    if (TextEdit* step = history_->Redo()) ApplyHistoryStep(*step, false);
 }
 
 // Takes a step back (or does it again) without recording it as a new step.
-void LongLineEdit::ApplyHistoryStep(const TextEdit& step, bool undoing) {
-    const std::string& now = undoing ? step.inserted : step.removed;
-    const std::string& then = undoing ? step.removed : step.inserted;
-    const std::size_t nowCount = Utf16Length(now);
-    text_->Replace(step.position, nowCount, then);
-    const std::size_t thenCount = Utf16Length(then);
+void LongLineEdit::ApplyHistoryStep(TextEdit& step, bool undoing) {
+    const std::size_t nowCount = undoing ? step.insertedUnits : step.removedUnits;
+    const std::size_t thenCount = undoing ? step.removedUnits : step.insertedUnits;
+    std::string now(text_->Slice(step.position, nowCount));
+    text_->Replace(step.position, nowCount, step.stash);
     view_->TextReplaced(step.position, nowCount, thenCount);
     // Undone Deletes leave the caret where they were pressed, as in a line edit.
     const bool atStart = undoing && step.kind == EditKind::Delete;
     caret_ = anchor_ = step.position + (atStart ? 0 : thenCount);
-    if (ReadersListen())
-        TellTextReplaced(this, Count(step.position), ForReaders(now), ForReaders(then));
+    const bool notify = ReadersListen();
+    const QString removedNews = notify ? ForReaders(now) : QString();
+    const QString insertedNews = notify ? ForReaders(step.stash) : QString();
+    // The step keeps what left the field, before any receiver of the news can edit again.
+    step.stash = std::move(now);
+    if (notify) TellTextReplaced(this, Count(step.position), removedNews, insertedNews);
     Refresh();
     TellTextChanged(true);
 }
@@ -344,6 +350,7 @@ void LongLineEdit::setPastedTextFilter(std::function<QString(const QString&)> fi
 
 void LongLineEdit::PasteFrom(QClipboard::Mode mode) {
     if (readOnly_) return;
+    emit textArriving();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     QString text = data != nullptr ? data->text() : QString();
     // An empty paste replaces the selection, unless the text on offer could not be read.
@@ -352,7 +359,8 @@ void LongLineEdit::PasteFrom(QClipboard::Mode mode) {
         return;
     }
     if (pastedTextFilter_) text = pastedTextFilter_(text);
-    const std::string pasted = text.toStdString();
+    std::string pasted = Utf8Of(text);
+    text.clear();  // a long paste is held once, not twice, while it goes in
     if (pasted.empty() && !hasSelectedText()) return;
     history_->Separate();
     InsertUtf8(pasted, false);

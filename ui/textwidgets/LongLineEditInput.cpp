@@ -24,6 +24,7 @@
 #include "SelectionClipboard.h"
 #include "SelectionDrag.h"
 #include "TripleClick.h"
+#include "Utf8Of.h"
 #include "WordWiseSelection.h"
 
 namespace quorvel::ui {
@@ -339,6 +340,7 @@ void LongLineEdit::dropEvent(QDropEvent* event) {
         update();
         return;
     }
+    emit textArriving();
     QString text = event->mimeData()->text();
     if (pastedTextFilter_) text = pastedTextFilter_(text);
     history_->Separate();
@@ -348,7 +350,9 @@ void LongLineEdit::dropEvent(QDropEvent* event) {
         DeleteSelection();
     }
     MoveCaret(position, false);
-    InsertUtf8(text.toStdString(), false);
+    std::string dropped = Utf8Of(text);
+    text.clear();
+    InsertUtf8(dropped, false);
     history_->Separate();
     event->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);

@@ -74,6 +74,13 @@ void BackgroundCalculation::ReadyHeapFor(std::uintmax_t inputBytes) {
     heap::PrepareForLongNumbers(inputBytes);
 }
 
+void BackgroundCalculation::ReadyHeapForText(std::uintmax_t bytes) {
+    if (bytes < heap::kLongNumberBytes || Running()) return;
+    heap::PrepareForLongNumbers(bytes);
+    memoryToGiveBack_ = true;
+    QTimer::singleShot(kGiveBackDelay, this, &BackgroundCalculation::GiveBackMemory);
+}
+
 void BackgroundCalculation::GiveBackMemory() {
     if (!memoryToGiveBack_ || Running()) return;
     heap::GiveBackFreedMemory();

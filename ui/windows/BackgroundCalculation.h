@@ -28,6 +28,10 @@ class BackgroundCalculation : public QObject {
     // Readies the heap for a run on numbers of inputBytes bytes, before the window copies
     // them; a quarter of a second after the run it is handed back.
     void ReadyHeapFor(std::uintmax_t inputBytes);
+    // Readies the heap in the same way for a text of up to bytes bytes put into a number
+    // outside a run (a paste, a drop) and hands it back a quarter of a second later. What is
+    // readied and not used costs no memory.
+    void ReadyHeapForText(std::uintmax_t bytes);
     // Starts "Calc!" on window, the main window's texts as they stand. finished follows on
     // this object's thread. Precondition: !Running().
     void Start(MainWindowModel window);

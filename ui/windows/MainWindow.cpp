@@ -251,6 +251,12 @@ void MainWindow::BuildControls(QWidget* client) {
     widgets_.tfInput2->setPastedTextFilter(WithoutBlanksBetweenDigits);
     TellWhenPasteFails(widgets_.tfInput1);
     TellWhenPasteFails(widgets_.tfInput2);
+    for (LongLineEdit* number : {widgets_.tfInput1, widgets_.tfInput2}) {
+        // Direct: the heap is ready before the text is fetched; its length is known only then.
+        connect(
+            number, &LongLineEdit::textArriving, this,
+            [this] { calculation_->ReadyHeapForText(kMaxFieldChars); }, Qt::DirectConnection);
+    }
 }
 
 void MainWindow::ConnectCopy(QPushButton* button, TextBoxModel MainWindowModel::*source) {

@@ -4,7 +4,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "LongLineEdit.h"
 #include "LongTextView.h"
 #include "NumberFiles.h"
+#include "Warning.h"
 
 namespace quorvel::ui {
 namespace {
@@ -22,14 +22,6 @@ constexpr const char* kSaveEntry = "In Datei speichern …";
 const QString kFileTypes = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)");
 
 // Tells the user what went wrong, without waiting for the answer.
-void Tell(QWidget* about, const QString& failure) {
-    auto* box = new QMessageBox(QMessageBox::Warning, about->window()->windowTitle(), failure,
-                                QMessageBox::Ok, about->window());
-    box->setObjectName(QStringLiteral("fileMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
 // Opens Qt's file dialog over widget; chosen runs with the path the user picks.
 void AskForFile(QWidget* widget, bool saving, std::function<void(const QString&)> chosen) {
     auto* dialog = new QFileDialog(
@@ -46,7 +38,7 @@ void AskForFile(QWidget* widget, bool saving, std::function<void(const QString&)
 
 void Save(QWidget* widget, const std::string& text, const QString& path) {
     const QString failure = SaveText(path, text);
-    if (!failure.isEmpty()) Tell(widget, failure);
+    if (!failure.isEmpty()) ShowWarning(widget, failure, QStringLiteral("fileMessage"));
 }
 
 // The first local file among what is dragged, or an empty path.
@@ -101,7 +93,7 @@ void LoadInto(LongLineEdit* field, const QString& path) {
     if (field->isReadOnly()) return;
     LoadedNumber loaded = LoadNumber(path, static_cast<std::size_t>(field->maxLength()));
     if (!loaded.failure.isEmpty()) {
-        Tell(field, loaded.failure);
+        ShowWarning(field, loaded.failure, QStringLiteral("fileMessage"));
         return;
     }
     field->setUtf8(std::move(loaded.text));

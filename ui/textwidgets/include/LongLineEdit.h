@@ -118,6 +118,9 @@ class LongLineEdit : public QWidget {
     // A paste found text offered but got none of it: the program that holds the clipboard did
     // not hand it over in time (a very long text). The field is left as it was.
     void pasteFailed();
+    // A paste or a drop is about to fetch its text, which may be millions of characters long.
+    // A receiver connected directly can make ready for it.
+    void textArriving();
 
   protected:
     bool event(QEvent* event) override;
@@ -163,7 +166,7 @@ class LongLineEdit : public QWidget {
     bool TextRunsRightToLeft() const;
     // Whether the text stands at the right: the alignment as the text's direction mirrors it.
     bool AlignedRight() const;
-    void ApplyHistoryStep(const TextEdit& step, bool undoing);
+    void ApplyHistoryStep(TextEdit& step, bool undoing);
     // Moves the caret; with mark, the selection reaches from the anchor to it.
     void MoveCaret(std::size_t position, bool mark);
     void CopyTo(QClipboard::Mode mode) const;
