@@ -45,8 +45,9 @@ class ClipboardTransferTest : public QObject {
     void inFromAnotherProgram();
 
   private:
-    // Puts the number into the result field and copies it with Ctrl+A, Ctrl+C there.
-    void CopyFromResult(const LoadedWindow& w) const;
+    // Puts the number into the result field and copies it with Ctrl+A, Ctrl+C there; the
+    // milliseconds Ctrl+C took.
+    qint64 CopyFromResult(const LoadedWindow& w) const;
     // Ctrl+A, Ctrl+V in number 1; the milliseconds it took.
     qint64 PasteIntoNumber1(const LoadedWindow& w) const;
     std::string xclip_;
@@ -62,12 +63,15 @@ void ClipboardTransferTest::initTestCase() {
     xclip_ = QStandardPaths::findExecutable(QStringLiteral("xclip")).toStdString();
 }
 
-void ClipboardTransferTest::CopyFromResult(const LoadedWindow& w) const {
+qint64 ClipboardTransferTest::CopyFromResult(const LoadedWindow& w) const {
     auto* result = w.Get<LongLineEdit>("tfSolution");
     result->setUtf8(digits_);
     result->setFocus();
     QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QElapsedTimer timer;
+    timer.start();
     QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    return timer.elapsed();
 }
 
 qint64 ClipboardTransferTest::PasteIntoNumber1(const LoadedWindow& w) const {
@@ -84,11 +88,12 @@ qint64 ClipboardTransferTest::PasteIntoNumber1(const LoadedWindow& w) const {
 void ClipboardTransferTest::withinTheProgram() {
     LoadedWindow w;
     w.Activate();
-    CopyFromResult(w);
-    const qint64 ms = PasteIntoNumber1(w);
+    const qint64 copyMs = CopyFromResult(w);
+    const qint64 pasteMs = PasteIntoNumber1(w);
     QVERIFY(w.Get<LongLineEdit>("tfInput1")->utf8() == digits_);
-    qInfo("%s digits pasted within the program in %lld ms",
-          qPrintable(QString::number(digits_.size())), static_cast<long long>(ms));
+    qInfo("%s digits copied in %lld ms, pasted within the program in %lld ms",
+          qPrintable(QString::number(digits_.size())), static_cast<long long>(copyMs),
+          static_cast<long long>(pasteMs));
 }
 
 void ClipboardTransferTest::outToAnotherProgram() {

@@ -341,7 +341,10 @@ void LongLineEdit::paste() {
 }
 
 void LongLineEdit::CopyTo(QClipboard::Mode mode) const {
-    if (hasSelectedText()) PutSelectedText(selectedText(), mode);
+    if (!hasSelectedText()) return;
+    // Copying leaves the field as it is, as in a line edit, but its receivers may prepare.
+    emit const_cast<LongLineEdit*>(this)->textMoving(Count(SelectionEnd() - SelectionBegin()));
+    PutSelectedText(selectedText(), mode);
 }
 
 void LongLineEdit::setPastedTextFilter(std::function<QString(const QString&)> filter) {
@@ -350,7 +353,7 @@ void LongLineEdit::setPastedTextFilter(std::function<QString(const QString&)> fi
 
 void LongLineEdit::PasteFrom(QClipboard::Mode mode) {
     if (readOnly_) return;
-    emit textArriving();
+    emit textMoving(maxLength());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     QString text = data != nullptr ? data->text() : QString();
     // An empty paste replaces the selection, unless the text on offer could not be read.

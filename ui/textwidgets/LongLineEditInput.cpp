@@ -340,7 +340,7 @@ void LongLineEdit::dropEvent(QDropEvent* event) {
         update();
         return;
     }
-    emit textArriving();
+    emit textMoving(maxLength());
     QString text = event->mimeData()->text();
     if (pastedTextFilter_) text = pastedTextFilter_(text);
     history_->Separate();

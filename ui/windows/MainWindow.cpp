@@ -251,11 +251,15 @@ void MainWindow::BuildControls(QWidget* client) {
     widgets_.tfInput2->setPastedTextFilter(WithoutBlanksBetweenDigits);
     TellWhenPasteFails(widgets_.tfInput1);
     TellWhenPasteFails(widgets_.tfInput2);
-    for (LongLineEdit* number : {widgets_.tfInput1, widgets_.tfInput2}) {
-        // Direct: the heap is ready before the text is fetched; its length is known only then.
+    for (LongLineEdit* field :
+         {widgets_.tfInput1, widgets_.tfInput2, widgets_.tfSolution, widgets_.tfRest}) {
+        // Direct: the heap is ready before a pasted text is fetched or a copied one converted.
         connect(
-            number, &LongLineEdit::textArriving, this,
-            [this] { calculation_->ReadyHeapForText(kMaxFieldChars); }, Qt::DirectConnection);
+            field, &LongLineEdit::textMoving, this,
+            [this](qsizetype length) {
+                calculation_->ReadyHeapForText(2 * static_cast<std::uintmax_t>(length));
+            },
+            Qt::DirectConnection);
     }
 }
 

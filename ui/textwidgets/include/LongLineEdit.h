@@ -118,9 +118,10 @@ class LongLineEdit : public QWidget {
     // A paste found text offered but got none of it: the program that holds the clipboard did
     // not hand it over in time (a very long text). The field is left as it was.
     void pasteFailed();
-    // A paste or a drop is about to fetch its text, which may be millions of characters long.
-    // A receiver connected directly can make ready for it.
-    void textArriving();
+    // A paste, a drop or a copy is about to move a text of at most length UTF-16 units between
+    // UTF-8 and Qt's UTF-16: a copy its selection, a paste or a drop as much as the field
+    // takes. A receiver connected directly can make ready for a long one.
+    void textMoving(qsizetype length);
 
   protected:
     bool event(QEvent* event) override;
