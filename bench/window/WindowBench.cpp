@@ -94,46 +94,63 @@ void Settle() {
     QApplication::processEvents();
 }
 
-// Median time of step (see MoreRuns), each run followed by the repaint it causes (and the end of a
-// calculation it starts).
+// The time of step, followed by the repaint it causes (and the end of a calculation it
+// starts).
+double WindowRun(const std::function<void()>& prepare, const std::function<void()>& step) {
+    prepare();
+    Settle();
+    const Clock::time_point start = Clock::now();
+    step();
+    Settle();
+    return MillisecondsSince(start);
+}
+
+// Median time of step (see MoreRuns and WindowRun).
 double TimeWindow(const std::function<void()>& prepare, const std::function<void()>& step) {
     std::vector<double> times;
-    while (MoreRuns(times)) {
-        prepare();
-        Settle();
-        const Clock::time_point start = Clock::now();
-        step();
-        Settle();
-        times.push_back(MillisecondsSince(start));
-    }
+    while (MoreRuns(times)) times.push_back(WindowRun(prepare, step));
     return Median(times);
 }
 
-// Median whole-process time (see MoreRuns) of quorvel-cli with these arguments, its output
-// discarded.
-double TimeCli(const std::vector<std::string>& arguments) {
+// The whole-process time of quorvel-cli with these arguments, its output discarded.
+double CliRun(const std::vector<std::string>& arguments) {
     const char* fromEnvironment = std::getenv("QUORVEL_CLI");
     const std::string cli = fromEnvironment ? fromEnvironment : QUORVEL_CLI_PATH;
     std::vector<char*> argv{const_cast<char*>(cli.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    std::vector<double> times;
-    while (MoreRuns(times)) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        const Clock::time_point start = Clock::now();
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ) != 0 ||
-            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            qFatal("quorvel-cli failed: %s", cli.c_str());
-        }
-        times.push_back(MillisecondsSince(start));
-        posix_spawn_file_actions_destroy(&actions);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        qFatal("quorvel-cli failed: %s", cli.c_str());
     }
-    return Median(times);
+    const double ms = MillisecondsSince(start);
+    posix_spawn_file_actions_destroy(&actions);
+    return ms;
+}
+
+struct Beside {
+    double windowMs;
+    double cliMs;
+};
+
+// Median times of the window's step and of quorvel-cli doing the same work, their runs taken
+// in turn, so that both meet the same load of the machine.
+Beside TimeBeside(const std::function<void()>& prepare, const std::function<void()>& step,
+                  const std::vector<std::string>& cliArguments) {
+    std::vector<double> window;
+    std::vector<double> cli;
+    while (MoreRuns(window) || MoreRuns(cli)) {
+        window.push_back(WindowRun(prepare, step));
+        cli.push_back(CliRun(cliArguments));
+    }
+    return {Median(window), Median(cli)};
 }
 
 // quorvel-cli's peak resident set in MiB for these arguments, as /usr/bin/time measures it (a
@@ -285,13 +302,14 @@ int main(int argc, char* argv[]) {
         click(option);
         static_cast<quorvel::ui::LongLineEdit*>(widget("tfSolution"))->clear();
     };
-    auto calc = [&](const char* option, const char* limit) {
+    auto calc = [&](const char* option, const char* limit,
+                    const std::vector<std::string>& cliArguments) {
         click(option);
         if (limit != nullptr) {
             auto* field = static_cast<QLineEdit*>(widget("tfNachkommaStellen"));
             field->setText(QString::fromLatin1(limit));
         }
-        return TimeWindow([&] { freshRun(option); }, [&] { click("bsCalc"); });
+        return TimeBeside([&] { freshRun(option); }, [&] { click("bsCalc"); }, cliArguments);
     };
     const std::string group = std::to_string(digits);
     // The result's and the words' lengths, and the length labels of both numbers.
@@ -364,28 +382,31 @@ int main(int argc, char* argv[]) {
     Settle();
     click("opStdCalc0");
     if (Wanted("add")) {
-        rows.push_back({"Enter in number 2, Addition",
-                        TimeWindow(
-                            [&] {
-                                freshRun("opStdCalc0");
-                                widget("tfInput2")->setFocus();
-                            },
-                            [&] { key("tfInput2", Qt::Key_Return); }),
-                        TimeCli({file1, "+", file2}), "≤ 1.2×", shown()});
+        const Beside sum = TimeBeside(
+            [&] {
+                freshRun("opStdCalc0");
+                widget("tfInput2")->setFocus();
+            },
+            [&] { key("tfInput2", Qt::Key_Return); }, {file1, "+", file2});
+        rows.push_back({"Enter in number 2, Addition", sum.windowMs, sum.cliMs, "≤ 1.2×", shown()});
     }
     if (Wanted("sub")) {
-        rows.push_back({"\"Calc!\", Subtraktion", calc("opStdCalc1", nullptr),
-                        TimeCli({file1, "-", file2}), "≤ 1.2×", shown()});
+        const Beside difference = calc("opStdCalc1", nullptr, {file1, "-", file2});
+        rows.push_back(
+            {"\"Calc!\", Subtraktion", difference.windowMs, difference.cliMs, "≤ 1.2×", shown()});
     }
     std::optional<Row> peakRow;
     if (Wanted("mul")) {
+        // The window at rest, as a user's next "Calc!" finds it: the memory the runs before
+        // freed has gone back (a quarter of a second after each result).
+        QTest::qWait(500);
         const double before = StatusMiB("VmRSS");
         ResetPeak();
-        const double product = calc("opStdCalc2", nullptr);
+        const Beside product = calc("opStdCalc2", nullptr, {file1, "*", file2});
         const double peak = StatusMiB("VmHWM");
         const double cliPeakMiB = CliPeakMiB({file1, "*", file2});
-        rows.push_back({"\"Calc!\", Multiplikation", product, TimeCli({file1, "*", file2}),
-                        "≤ 1.2×", shown()});
+        rows.push_back(
+            {"\"Calc!\", Multiplikation", product.windowMs, product.cliMs, "≤ 1.2×", shown()});
         // The texts the window shows: both numbers, the product and its words, as UTF-8.
         auto shownBytes = [&] {
             auto text = [&](const char* name) {
@@ -460,10 +481,13 @@ int main(int argc, char* argv[]) {
     }
 
     if (Wanted("div")) {
-        rows.push_back({"\"Calc!\", Division, limit 100", calc("opStdCalc3", "100"),
-                        TimeCli({"--decimals", "100", file1, "/", file2}), "≤ 1.2×", shown()});
-        rows.push_back({"\"Calc!\", Division, limit 1000000", calc("opStdCalc3", "1000000"),
-                        TimeCli({"--decimals", "1000000", file1, "/", file2}), "≤ 1.2×", shown()});
+        const Beside quotient = calc("opStdCalc3", "100", {"--decimals", "100", file1, "/", file2});
+        rows.push_back({"\"Calc!\", Division, limit 100", quotient.windowMs, quotient.cliMs,
+                        "≤ 1.2×", shown()});
+        const Beside longQuotient =
+            calc("opStdCalc3", "1000000", {"--decimals", "1000000", file1, "/", file2});
+        rows.push_back({"\"Calc!\", Division, limit 1000000", longQuotient.windowMs,
+                        longQuotient.cliMs, "≤ 1.2×", shown()});
     }
 
     // Keystrokes in number 1, each until the field has repainted; the field keeps its length
