@@ -140,14 +140,20 @@ struct Beside {
     double cliMs;
 };
 
+// How long the window is left alone after a calculation before quorvel-cli runs: it hands the
+// memory the run freed back a quarter of a second after the result.
+constexpr int kRestMs = 300;
+
 // Median times of the window's step and of quorvel-cli doing the same work, their runs taken
-// in turn, so that both meet the same load of the machine.
+// in turn, so that both meet the same load of the machine; quorvel-cli runs beside a window at
+// rest, not one that still holds what its run freed.
 Beside TimeBeside(const std::function<void()>& prepare, const std::function<void()>& step,
                   const std::vector<std::string>& cliArguments) {
     std::vector<double> window;
     std::vector<double> cli;
     while (MoreRuns(window) || MoreRuns(cli)) {
         window.push_back(WindowRun(prepare, step));
+        QTest::qWait(kRestMs);
         cli.push_back(CliRun(cliArguments));
     }
     return {Median(window), Median(cli)};
@@ -399,7 +405,7 @@ int main(int argc, char* argv[]) {
     if (Wanted("mul")) {
         // The window at rest, as a user's next "Calc!" finds it: the memory the runs before
         // freed has gone back (a quarter of a second after each result).
-        QTest::qWait(500);
+        QTest::qWait(kRestMs);
         const double before = StatusMiB("VmRSS");
         ResetPeak();
         const Beside product = calc("opStdCalc2", nullptr, {file1, "*", file2});
