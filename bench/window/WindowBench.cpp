@@ -144,18 +144,17 @@ struct Beside {
 // memory the run freed back a quarter of a second after the result.
 constexpr int kRestMs = 300;
 
-// Median times of the window's step and of quorvel-cli doing the same work, their runs taken
-// in turn, so that both meet the same load of the machine; quorvel-cli runs beside a window at
-// rest, not one that still holds what its run freed.
+// Median times of the window's step and of quorvel-cli doing the same work: the window's runs
+// one after the other, then, once the window is at rest, quorvel-cli's. Memory a process freed
+// a moment ago is quicker to take again than memory freed long before, so each side runs after
+// its own last run, as a user repeating the work would.
 Beside TimeBeside(const std::function<void()>& prepare, const std::function<void()>& step,
                   const std::vector<std::string>& cliArguments) {
     std::vector<double> window;
+    while (MoreRuns(window)) window.push_back(WindowRun(prepare, step));
+    QTest::qWait(kRestMs);
     std::vector<double> cli;
-    while (MoreRuns(window) || MoreRuns(cli)) {
-        window.push_back(WindowRun(prepare, step));
-        QTest::qWait(kRestMs);
-        cli.push_back(CliRun(cliArguments));
-    }
+    while (MoreRuns(cli)) cli.push_back(CliRun(cliArguments));
     return {Median(window), Median(cli)};
 }
 
