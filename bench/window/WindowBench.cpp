@@ -6,7 +6,10 @@
 //
 // Usage: window_bench [DIGITS]        (default 1,000,000 digits per number)
 // Environment: QUORVEL_CLI (default: the quorvel-cli of this build),
-//              IDLE_SECONDS (default 10), REPEATS (median of, default 3)
+//              IDLE_SECONDS (default 10), REPEATS (median of at least, default 3; a quick
+//              step runs up to three times as often),
+//              ROWS (some of load,paste,add,sub,mul,esc,copy,idle,div,keys; default all;
+//              the peak memory row comes with mul)
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -30,6 +33,8 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +64,21 @@ int Repeats() {
         1, qEnvironmentVariableIsSet("REPEATS") ? qEnvironmentVariableIntValue("REPEATS") : 3);
 }
 
+// Whether the row named row is to be measured: ROWS lists the rows wanted, all by default.
+bool Wanted(const char* row) {
+    if (!qEnvironmentVariableIsSet("ROWS")) return true;
+    return qEnvironmentVariable("ROWS").split(QLatin1Char(',')).contains(QLatin1String(row));
+}
+
+// Whether a step timed so far at times is run again: at least REPEATS times, and a quick step
+// up to three times as often, within about a second and a half, so that its median does not
+// hang on one run disturbed by the machine.
+bool MoreRuns(const std::vector<double>& times) {
+    const auto runs = static_cast<int>(times.size());
+    const double total = std::accumulate(times.begin(), times.end(), 0.0);
+    return runs < Repeats() || (runs < 3 * Repeats() && total < 1500);
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -74,45 +94,68 @@ void Settle() {
     QApplication::processEvents();
 }
 
-// Median time of step, each run followed by the repaint it causes (and the end of a
-// calculation it starts).
+// The time of step, followed by the repaint it causes (and the end of a calculation it
+// starts).
+double WindowRun(const std::function<void()>& prepare, const std::function<void()>& step) {
+    prepare();
+    Settle();
+    const Clock::time_point start = Clock::now();
+    step();
+    Settle();
+    return MillisecondsSince(start);
+}
+
+// Median time of step (see MoreRuns and WindowRun).
 double TimeWindow(const std::function<void()>& prepare, const std::function<void()>& step) {
     std::vector<double> times;
-    for (int run = 0; run < Repeats(); ++run) {
-        prepare();
-        Settle();
-        const Clock::time_point start = Clock::now();
-        step();
-        Settle();
-        times.push_back(MillisecondsSince(start));
-    }
+    while (MoreRuns(times)) times.push_back(WindowRun(prepare, step));
     return Median(times);
 }
 
-// Median whole-process time of quorvel-cli with these arguments, its output discarded.
-double TimeCli(const std::vector<std::string>& arguments) {
+// The whole-process time of quorvel-cli with these arguments, its output discarded.
+double CliRun(const std::vector<std::string>& arguments) {
     const char* fromEnvironment = std::getenv("QUORVEL_CLI");
     const std::string cli = fromEnvironment ? fromEnvironment : QUORVEL_CLI_PATH;
     std::vector<char*> argv{const_cast<char*>(cli.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    std::vector<double> times;
-    for (int run = 0; run < Repeats(); ++run) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        const Clock::time_point start = Clock::now();
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ) != 0 ||
-            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            qFatal("quorvel-cli failed: %s", cli.c_str());
-        }
-        times.push_back(MillisecondsSince(start));
-        posix_spawn_file_actions_destroy(&actions);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        qFatal("quorvel-cli failed: %s", cli.c_str());
     }
-    return Median(times);
+    const double ms = MillisecondsSince(start);
+    posix_spawn_file_actions_destroy(&actions);
+    return ms;
+}
+
+struct Beside {
+    double windowMs;
+    double cliMs;
+};
+
+// How long the window is left alone after a calculation before quorvel-cli runs: it hands the
+// memory the run freed back a quarter of a second after the result.
+constexpr int kRestMs = 300;
+
+// Median times of the window's step and of quorvel-cli doing the same work: the window's runs
+// one after the other, then, once the window is at rest, quorvel-cli's. Memory a process freed
+// a moment ago is quicker to take again than memory freed long before, so each side runs after
+// its own last run, as a user repeating the work would.
+Beside TimeBeside(const std::function<void()>& prepare, const std::function<void()>& step,
+                  const std::vector<std::string>& cliArguments) {
+    std::vector<double> window;
+    while (MoreRuns(window)) window.push_back(WindowRun(prepare, step));
+    QTest::qWait(kRestMs);
+    std::vector<double> cli;
+    while (MoreRuns(cli)) cli.push_back(CliRun(cliArguments));
+    return {Median(window), Median(cli)};
 }
 
 // quorvel-cli's peak resident set in MiB for these arguments, as /usr/bin/time measures it (a
@@ -185,8 +228,10 @@ std::string Milliseconds(double ms) {
 }
 
 void PrintTable(const std::vector<Row>& rows, int digits) {
-    std::printf("Window benchmark, %d digits per number, median of %d runs; Qt platform %s;\n",
-                digits, Repeats(), qPrintable(QGuiApplication::platformName()));
+    std::printf(
+        "Window benchmark, %d digits per number, median of %d runs (of up to %d for a step "
+        "quicker than half a second); Qt platform %s;\n",
+        digits, Repeats(), 3 * Repeats(), qPrintable(QGuiApplication::platformName()));
     std::printf("%s, %d cores.\n\n", CpuName().c_str(), QThread::idealThreadCount());
     std::printf(
         "| work | window | quorvel-cli | window / quorvel-cli | goal | shown afterwards |\n"
@@ -262,13 +307,14 @@ int main(int argc, char* argv[]) {
         click(option);
         static_cast<quorvel::ui::LongLineEdit*>(widget("tfSolution"))->clear();
     };
-    auto calc = [&](const char* option, const char* limit) {
+    auto calc = [&](const char* option, const char* limit,
+                    const std::vector<std::string>& cliArguments) {
         click(option);
         if (limit != nullptr) {
             auto* field = static_cast<QLineEdit*>(widget("tfNachkommaStellen"));
             field->setText(QString::fromLatin1(limit));
         }
-        return TimeWindow([&] { freshRun(option); }, [&] { click("bsCalc"); });
+        return TimeBeside([&] { freshRun(option); }, [&] { click("bsCalc"); }, cliArguments);
     };
     const std::string group = std::to_string(digits);
     // The result's and the words' lengths, and the length labels of both numbers.
@@ -321,11 +367,15 @@ int main(int argc, char* argv[]) {
     };
 
     std::vector<Row> rows;
-    rows.push_back(load("tfInput1", file1));
-    rows.push_back(load("tfInput2", file2));
-    rows.push_back(
-        {"paste (Ctrl+V) of " + group + " digits", paste("tfInput1", number1), 0, "≤ 200 ms", ""});
-    paste("tfInput2", number2);
+    if (Wanted("load")) {
+        rows.push_back(load("tfInput1", file1));
+        rows.push_back(load("tfInput2", file2));
+    }
+    if (Wanted("paste")) {
+        rows.push_back({"paste (Ctrl+V) of " + group + " digits", paste("tfInput1", number1), 0,
+                        "≤ 200 ms", ""});
+        paste("tfInput2", number2);
+    }
     // From here on the window alone holds the numbers, loaded from their files again, so
     // that no undo history holds the texts the pastes replaced and put in.
     number1 = number2 = QString();
@@ -336,38 +386,47 @@ int main(int argc, char* argv[]) {
                           QString::fromStdString(file2.substr(1)));
     Settle();
     click("opStdCalc0");
-    rows.push_back({"Enter in number 2, Addition",
-                    TimeWindow(
-                        [&] {
-                            freshRun("opStdCalc0");
-                            widget("tfInput2")->setFocus();
-                        },
-                        [&] { key("tfInput2", Qt::Key_Return); }),
-                    TimeCli({file1, "+", file2}), "≤ 1.2×", shown()});
-    rows.push_back({"\"Calc!\", Subtraktion", calc("opStdCalc1", nullptr),
-                    TimeCli({file1, "-", file2}), "≤ 1.2×", shown()});
-    const double before = StatusMiB("VmRSS");
-    ResetPeak();
-    const double product = calc("opStdCalc2", nullptr);
-    const double peak = StatusMiB("VmHWM");
-    const double cliPeakMiB = CliPeakMiB({file1, "*", file2});
-    rows.push_back(
-        {"\"Calc!\", Multiplikation", product, TimeCli({file1, "*", file2}), "≤ 1.2×", shown()});
-    // The texts the window shows: both numbers, the product and its words, as UTF-8.
-    auto shownBytes = [&] {
-        auto text = [&](const char* name) {
-            return static_cast<double>(
-                static_cast<quorvel::ui::LongLineEdit*>(widget(name))->utf8().size());
+    if (Wanted("add")) {
+        const Beside sum = TimeBeside(
+            [&] {
+                freshRun("opStdCalc0");
+                widget("tfInput2")->setFocus();
+            },
+            [&] { key("tfInput2", Qt::Key_Return); }, {file1, "+", file2});
+        rows.push_back({"Enter in number 2, Addition", sum.windowMs, sum.cliMs, "≤ 1.2×", shown()});
+    }
+    if (Wanted("sub")) {
+        const Beside difference = calc("opStdCalc1", nullptr, {file1, "-", file2});
+        rows.push_back(
+            {"\"Calc!\", Subtraktion", difference.windowMs, difference.cliMs, "≤ 1.2×", shown()});
+    }
+    std::optional<Row> peakRow;
+    if (Wanted("mul")) {
+        // The window at rest, as a user's next "Calc!" finds it: the memory the runs before
+        // freed has gone back (a quarter of a second after each result).
+        QTest::qWait(kRestMs);
+        const double before = StatusMiB("VmRSS");
+        ResetPeak();
+        const Beside product = calc("opStdCalc2", nullptr, {file1, "*", file2});
+        const double peak = StatusMiB("VmHWM");
+        const double cliPeakMiB = CliPeakMiB({file1, "*", file2});
+        rows.push_back(
+            {"\"Calc!\", Multiplikation", product.windowMs, product.cliMs, "≤ 1.2×", shown()});
+        // The texts the window shows: both numbers, the product and its words, as UTF-8.
+        auto shownBytes = [&] {
+            auto text = [&](const char* name) {
+                return static_cast<double>(
+                    static_cast<quorvel::ui::LongLineEdit*>(widget(name))->utf8().size());
+            };
+            return text("tfInput1") + text("tfInput2") + text("tfSolution") +
+                   static_cast<double>(
+                       static_cast<quorvel::ui::LongTextView*>(widget("tfSolutionWords"))
+                           ->utf8()
+                           .size());
         };
-        return text("tfInput1") + text("tfInput2") + text("tfSolution") +
-               static_cast<double>(
-                   static_cast<quorvel::ui::LongTextView*>(widget("tfSolutionWords"))
-                       ->utf8()
-                       .size());
-    };
-    const double textsMiB = shownBytes() / (1 << 20);
-    const double allowed = 1.5 * cliPeakMiB + textsMiB;
-    const Row peakRow{"peak memory, both numbers and their product shown",
+        const double textsMiB = shownBytes() / (1 << 20);
+        const double allowed = 1.5 * cliPeakMiB + textsMiB;
+        peakRow = Row{"peak memory, both numbers and their product shown",
                       0,
                       0,
                       QString::asprintf("≤ 1.5 × %.0f MiB (quorvel-cli) + %.0f MiB (texts) = "
@@ -376,22 +435,30 @@ int main(int argc, char* argv[]) {
                           .toStdString(),
                       QString::asprintf("%.0f MiB resident before \"Calc!\"", before).toStdString(),
                       QString::asprintf("%.1f MiB", peak).toStdString()};
-    for (const int afterMs : {100, 300, 1000}) rows.push_back(stop("opStdCalc2", afterMs));
-    // A stopped run left the result field empty, as it was before "Calc!".
-    freshRun("opStdCalc2");
-    click("bsCalc");
-    Settle();
+    }
+    if (Wanted("esc")) {
+        for (const int afterMs : {100, 300, 1000}) rows.push_back(stop("opStdCalc2", afterMs));
+    }
+    // The product in the result field (a stopped run left it empty, as it was before "Calc!").
+    if (Wanted("copy") || Wanted("idle")) {
+        freshRun("opStdCalc2");
+        click("bsCalc");
+        Settle();
+    }
 
-    const double copy = TimeWindow([&] { clipboard->clear(); },
-                                   [&] {
-                                       selectAll("tfSolution");
-                                       key("tfSolution", Qt::Key_C, Qt::ControlModifier);
-                                   });
-    const qsizetype copied = clipboard->text().size();
-    clipboard->clear();
-    rows.push_back({"copy (Ctrl+A, Ctrl+C) of the " + std::to_string(copied) + "-character product",
-                    copy, 0, "≤ 200 ms at 1,000,000 digits",
-                    std::to_string(copied) + " characters on the clipboard"});
+    if (Wanted("copy")) {
+        const double copy = TimeWindow([&] { clipboard->clear(); },
+                                       [&] {
+                                           selectAll("tfSolution");
+                                           key("tfSolution", Qt::Key_C, Qt::ControlModifier);
+                                       });
+        const qsizetype copied = clipboard->text().size();
+        clipboard->clear();
+        rows.push_back(
+            {"copy (Ctrl+A, Ctrl+C) of the " + std::to_string(copied) + "-character product", copy,
+             0, "≤ 200 ms at 1,000,000 digits",
+             std::to_string(copied) + " characters on the clipboard"});
+    }
 
     // Idle: the window left alone with the caret, blinking, in a field.
     auto idle = [&](const std::string& where) {
@@ -412,69 +479,82 @@ int main(int argc, char* argv[]) {
                    QString::asprintf("%.2f %% of one core", percent).toStdString()};
     };
     // Caret in the product, nothing selected.
-    widget("tfSolution")->setFocus();
-    key("tfSolution", Qt::Key_End);
-    rows.push_back(idle("the product"));
+    if (Wanted("idle")) {
+        widget("tfSolution")->setFocus();
+        key("tfSolution", Qt::Key_End);
+        rows.push_back(idle("the product"));
+    }
 
-    rows.push_back({"\"Calc!\", Division, limit 100", calc("opStdCalc3", "100"),
-                    TimeCli({"--decimals", "100", file1, "/", file2}), "≤ 1.2×", shown()});
-    rows.push_back({"\"Calc!\", Division, limit 1000000", calc("opStdCalc3", "1000000"),
-                    TimeCli({"--decimals", "1000000", file1, "/", file2}), "≤ 1.2×", shown()});
+    if (Wanted("div")) {
+        const Beside quotient = calc("opStdCalc3", "100", {"--decimals", "100", file1, "/", file2});
+        rows.push_back({"\"Calc!\", Division, limit 100", quotient.windowMs, quotient.cliMs,
+                        "≤ 1.2×", shown()});
+        const Beside longQuotient =
+            calc("opStdCalc3", "1000000", {"--decimals", "1000000", file1, "/", file2});
+        rows.push_back({"\"Calc!\", Division, limit 1000000", longQuotient.windowMs,
+                        longQuotient.cliMs, "≤ 1.2×", shown()});
+    }
 
     // Keystrokes in number 1, each until the field has repainted; the field keeps its length
     // (it may be at its limit). 21 Backspaces in the middle, one a quarter of the field away
     // (the first keystroke after the caret went elsewhere moves the text between the two
     // places), that digit typed again, and the 21 digits typed again in the middle.
     auto* input1 = static_cast<quorvel::ui::LongLineEdit*>(widget("tfInput1"));
-    input1->setFocus();
-    auto keystroke = [&](auto pressed) {
-        const Clock::time_point start = Clock::now();
-        QTest::keyClick(input1, pressed);
+    if (Wanted("keys")) {
+        input1->setFocus();
+        auto keystroke = [&](auto pressed) {
+            const Clock::time_point start = Clock::now();
+            QTest::keyClick(input1, pressed);
+            QApplication::processEvents();
+            return MillisecondsSince(start);
+        };
+        // The digits before position, and the caret put there.
+        auto digitsBefore = [&](qsizetype position, qsizetype count) {
+            input1->setSelection(position - count, count);
+            const QByteArray digits = input1->selectedText().toLatin1();
+            input1->setCursorPosition(position);
+            QApplication::processEvents();
+            return digits;
+        };
+        constexpr int kKeys = 21;
+        const qsizetype middle = input1->length() / 2;
+        const QByteArray erased = digitsBefore(middle, kKeys);
+        std::vector<double> erasing;
+        for (int run = 0; run < kKeys; ++run) erasing.push_back(keystroke(Qt::Key_Backspace));
+        const QByteArray quarterDigit = digitsBefore(middle / 2, 1);
+        const double far = keystroke(Qt::Key_Backspace);
+        const double farTyped = keystroke(quarterDigit.at(0));
+        input1->setCursorPosition(middle - kKeys);
         QApplication::processEvents();
-        return MillisecondsSince(start);
-    };
-    // The digits before position, and the caret put there.
-    auto digitsBefore = [&](qsizetype position, qsizetype count) {
-        input1->setSelection(position - count, count);
-        const QByteArray digits = input1->selectedText().toLatin1();
-        input1->setCursorPosition(position);
-        QApplication::processEvents();
-        return digits;
-    };
-    constexpr int kKeys = 21;
-    const qsizetype middle = input1->length() / 2;
-    const QByteArray erased = digitsBefore(middle, kKeys);
-    std::vector<double> erasing;
-    for (int run = 0; run < kKeys; ++run) erasing.push_back(keystroke(Qt::Key_Backspace));
-    const QByteArray quarterDigit = digitsBefore(middle / 2, 1);
-    const double far = keystroke(Qt::Key_Backspace);
-    const double farTyped = keystroke(quarterDigit.at(0));
-    input1->setCursorPosition(middle - kKeys);
-    QApplication::processEvents();
-    std::vector<double> typing;
-    for (const char digit : erased) typing.push_back(keystroke(digit));
-    const double slowest =
-        std::max({far, farTyped, *std::max_element(erasing.begin(), erasing.end()),
-                  *std::max_element(typing.begin(), typing.end())});
-    const std::string field = group + "-character number 1";
-    rows.push_back({"Backspace in the middle of the " + field + ", until repainted, median of 21",
-                    Median(erasing), 0, "≤ 16 ms", ""});
-    rows.push_back(
-        {"the first keystroke (Backspace) a quarter of the field away, moving the "
-         "gap there",
-         far, 0, "≤ 16 ms", ""});
-    rows.push_back(
-        {"typing the 21 digits again in the middle, median (the first moves the gap "
-         "back)",
-         Median(typing), 0, "≤ 16 ms", ""});
-    const bool intact =
-        input1->utf8() ==
-        quorvel::ui::LoadNumber(QString::fromStdString(file1.substr(1)), 1'000'000'000).text;
-    rows.push_back({"the slowest of these keystrokes", slowest, 0, "≤ 16 ms",
-                    intact ? "number 1 as loaded again" : "number 1 CHANGED"});
-    input1->setCursorPosition(middle);
-    rows.push_back(idle("the middle of number 1"));
-    rows.push_back(peakRow);
+        std::vector<double> typing;
+        for (const char digit : erased) typing.push_back(keystroke(digit));
+        const double slowest =
+            std::max({far, farTyped, *std::max_element(erasing.begin(), erasing.end()),
+                      *std::max_element(typing.begin(), typing.end())});
+        const std::string field = group + "-character number 1";
+        rows.push_back(
+            {"Backspace in the middle of the " + field + ", until repainted, median of 21",
+             Median(erasing), 0, "≤ 16 ms", ""});
+        rows.push_back(
+            {"the first keystroke (Backspace) a quarter of the field away, moving the "
+             "gap there",
+             far, 0, "≤ 16 ms", ""});
+        rows.push_back(
+            {"typing the 21 digits again in the middle, median (the first moves the gap "
+             "back)",
+             Median(typing), 0, "≤ 16 ms", ""});
+        const bool intact =
+            input1->utf8() ==
+            quorvel::ui::LoadNumber(QString::fromStdString(file1.substr(1)), 1'000'000'000).text;
+        rows.push_back({"the slowest of these keystrokes", slowest, 0, "≤ 16 ms",
+                        intact ? "number 1 as loaded again" : "number 1 CHANGED"});
+    }
+    if (Wanted("idle")) {
+        input1->setFocus();
+        input1->setCursorPosition(input1->length() / 2);
+        rows.push_back(idle("the middle of number 1"));
+    }
+    if (peakRow) rows.push_back(*peakRow);
 
     PrintTable(rows, digits);
     return 0;

@@ -48,6 +48,7 @@ class FieldTextTest : public QObject {
     void randomEditsAgreeWithAListOfUnits();
     void piecesReadAcrossTheGapAgreeWithAString();
     void longEditsWidenAndGiveBackTheBuffer();
+    void unitsCountedAsQStringCountsThem();
 };
 
 void FieldTextTest::randomEditsAgreeWithAListOfUnits() {
@@ -196,6 +197,27 @@ void FieldTextTest::longEditsWidenAndGiveBackTheBuffer() {
         QCOMPARE(text.bytes(), model.size());
         QCOMPARE(text.Slice(0, 20), quorvel::ui::FirstUnits(model, 20));
         QCOMPARE(text.utf8(), model);
+    }
+}
+
+// Texts of every length up to a few blocks of 32 bytes, runs of digits with other characters
+// strewn at any offset, so that every character falls into a block of ASCII, a mixed block
+// and the tail behind the blocks: the count agrees with QString's.
+void FieldTextTest::unitsCountedAsQStringCountsThem() {
+    std::mt19937 random(23);
+    const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    for (int sample = 0; sample < 5'000; ++sample) {
+        std::string text;
+        const std::size_t characters = below(160);
+        const std::size_t strewn = below(4) == 0 ? 1 : 1 + below(8);
+        for (std::size_t i = 0; i < characters; ++i) {
+            text += below(strewn) == 0 ? kCharacters[below(std::size(kCharacters))] : "7";
+        }
+        const auto expected = static_cast<std::size_t>(QString::fromUtf8(text).size());
+        QCOMPARE(quorvel::ui::Utf16Length(text), expected);
+        FieldText field;
+        field.Assign(text);
+        QCOMPARE(field.size(), expected);
     }
 }
 

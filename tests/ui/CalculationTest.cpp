@@ -48,6 +48,7 @@ class CalculationTest : public QObject {
     void rejectedInputLeavesFieldsAlone();
     void operationSwitchAfterRunKeepsNumbersReplacesWords();
     void divisionByZero();
+    void longNumbersShowTheirDisplayForm();
 };
 
 void CalculationTest::groupedAdditionTypedIn() {
@@ -184,6 +185,29 @@ void CalculationTest::divisionByZero() {
     QCOMPARE(Words(w), QStringLiteral("Division durch Null nicht durchführbar!!!"));
     // The remainder field is the user's; no calculation writes it.
     QVERIFY(Text(w, "tfRest").isEmpty());
+}
+
+// Long numbers, each written back as the run shows it: one rewritten to a text of the same
+// length (its dot dropped, a decimal added), one unchanged, which keeps its caret; in a second
+// run, the first number as shown is left as it is.
+void CalculationTest::longNumbersShowTheirDisplayForm() {
+    LoadedWindow w;
+    QTest::mouseClick(w.Get<QRadioButton>("opStdCalc1"), Qt::LeftButton);
+    const QString digits(5'000, QLatin1Char('2'));
+    const QString shown1 = QStringLiteral("1") + digits + QStringLiteral(",50");
+    const QString number2 = QStringLiteral("1") + digits + QStringLiteral(",25");
+    auto* input1 = w.Get<LongLineEdit>("tfInput1");
+    auto* input2 = w.Get<LongLineEdit>("tfInput2");
+    input1->setText(QStringLiteral("1.") + digits + QStringLiteral(",5"));
+    input2->setText(number2);
+    input2->setCursorPosition(7);
+    for (int run = 0; run < 2; ++run) {
+        QTest::mouseClick(w.Get<QPushButton>("bsCalc"), Qt::LeftButton);
+        QCOMPARE(Text(w, "tfInput1"), shown1);
+        QCOMPARE(Text(w, "tfInput2"), number2);
+        QCOMPARE(input2->cursorPosition(), 7);
+        QCOMPARE(Text(w, "tfSolution"), QStringLiteral("0,25"));
+    }
 }
 
 QTEST_MAIN(CalculationTest)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -9,12 +10,49 @@
 
 namespace quorvel::ui {
 
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// How many of a word's eight bytes have their high bit set in mask (only high bits set).
+std::size_t HighBitsIn(std::uint64_t mask) {
+    return static_cast<std::size_t>(((mask >> 7) * 0x0101010101010101) >> 56);
+}
+
+// UTF-16 units of eight bytes of UTF-8: every byte that starts a character counts one (a
+// continuation byte is 10xxxxxx), and a four-byte one once more (11110xxx). Shifting a word
+// left by k brings each byte's bit 7-k to its top.
+std::size_t Utf16UnitsOfWord(std::uint64_t word) {
+    const std::uint64_t continuations = word & ~(word << 1) & kHighBits;
+    const std::uint64_t fourByteLeads = word & (word << 1) & (word << 2) & (word << 3) & kHighBits;
+    return 8 - HighBitsIn(continuations) + HighBitsIn(fourByteLeads);
+}
+
+std::uint64_t WordAt(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+}  // namespace
+
 std::size_t Utf16Length(std::string_view utf8) {
-    // Without branches, so that the compiler runs it over many bytes at once: every byte that
-    // starts a character counts one, and a four-byte one once more.
+    // A result of hundreds of millions of digits is counted as it is shown, so this runs at
+    // the speed of memory: 32 bytes of ASCII at a time, eight bytes of anything else.
+    const char* byte = utf8.data();
+    const char* const end = byte + utf8.size();
     std::size_t units = 0;
-    for (const char byte : utf8) {
-        const auto value = static_cast<unsigned char>(byte);
+    for (; end - byte >= 32; byte += 32) {
+        const std::uint64_t words[] = {WordAt(byte), WordAt(byte + 8), WordAt(byte + 16),
+                                       WordAt(byte + 24)};
+        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) == 0) {
+            units += 32;
+            continue;
+        }
+        for (const std::uint64_t word : words) units += Utf16UnitsOfWord(word);
+    }
+    for (; byte < end; ++byte) {
+        const auto value = static_cast<unsigned char>(*byte);
         units += static_cast<std::size_t>((value & 0xC0) != 0x80) + (value >= 0xF0);
     }
     return units;

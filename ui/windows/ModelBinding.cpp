@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <cassert>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,21 +22,50 @@ void ShowVisibility(QWidget* widget, bool visible) {
     if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
 }
 
+// A long text as ReadWidgets left it in the model: the buffer it lies in and its length.
+struct ReadText {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    bool operator==(const ReadText&) const = default;
+};
+
+// From this length on a text lies in a buffer of its own, which travels with it when it moves;
+// a shorter one may sit inside the model, where another text of its length may take its place.
+constexpr std::size_t kOwnBuffer = 4096;
+
+// Whether text is still what the last ReadWidgets put into the model; forgets that read.
+// The engine changes a text it shows by moving a new one in, and the widget cannot change
+// in between (a handler reads, runs and writes at once; during a run the fields are locked),
+// so such a text equals the field's, and the comparison of two long texts is spared.
+bool StillAsRead(std::optional<ReadText>& read, const std::string& text) {
+    return std::exchange(read, std::nullopt) == ReadText{text.data(), text.size()};
+}
+
 // A number field holds UTF-8 as the model does: the text is copied when it changed, never
 // converted.
 BoundControl Bind(LongLineEdit* field, TextBoxModel MainWindowModel::*box) {
-    return {[field, box](MainWindowModel& model) {
+    auto read = std::make_shared<std::optional<ReadText>>();
+    return {[field, box, read](MainWindowModel& model) {
                 std::string& text = (model.*box).Text;
                 if (text != field->utf8()) text = field->utf8();
+                if (text.size() >= kOwnBuffer) {
+                    *read = ReadText{text.data(), text.size()};
+                } else {
+                    read->reset();
+                }
             },
-            [field, box](const MainWindowModel& model) {
+            [field, box, read](const MainWindowModel& model) {
                 const TextBoxModel& now = model.*box;
-                if (now.Text != field->utf8()) field->setUtf8(now.Text);
+                if (!StillAsRead(*read, now.Text) && now.Text != field->utf8()) {
+                    field->setUtf8(now.Text);
+                }
                 ShowVisibility(field, now.Visible);
             },
-            [field, box](MainWindowModel& model) {
+            [field, box, read](MainWindowModel& model) {
                 TextBoxModel& now = model.*box;
-                if (now.Text != field->utf8()) field->setUtf8(std::move(now.Text));
+                if (!StillAsRead(*read, now.Text) && now.Text != field->utf8()) {
+                    field->setUtf8(std::move(now.Text));
+                }
                 std::string().swap(now.Text);
                 ShowVisibility(field, now.Visible);
             }};
