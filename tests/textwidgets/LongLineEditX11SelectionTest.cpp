@@ -33,6 +33,11 @@ void LongLineEditX11SelectionTest::selectionAndMiddleClick_data() {
     QTest::newRow("Ctrl+A") << "Ctrl+A" << -1 << -1 << -1;
     QTest::newRow("middle click pastes where it clicks") << "" << -1 << -1 << 2;
     QTest::newRow("middle click after a selection") << "Shift+Left" << -1 << -1 << 1;
+    // The selection holds what was selected, whatever becomes of the text or the selection.
+    QTest::newRow("typing over the selection") << "Shift+Home 7" << -1 << -1 << -1;
+    QTest::newRow("the selection given up") << "Shift+Left Shift+Left Home" << -1 << -1 << -1;
+    QTest::newRow("Backspace on the selection") << "Shift+Left Backspace" << -1 << -1 << -1;
+    QTest::newRow("middle click over the selection") << "Shift+Left" << -1 << -1 << 4;
 }
 
 void LongLineEditX11SelectionTest::selectionAndMiddleClick() {

@@ -85,7 +85,9 @@ LongLineEdit::LongLineEdit(QWidget* parent)
     view_->SetFont(font());
 }
 
-LongLineEdit::~LongLineEdit() = default;
+LongLineEdit::~LongLineEdit() {
+    KeepOffer();
+}
 
 const std::string& LongLineEdit::utf8() const {
     return text_->utf8();
@@ -106,6 +108,7 @@ bool LongLineEdit::isRedoAvailable() const {
 void LongLineEdit::setUtf8(std::string text) {
     const bool notify = ReadersListen();
     const QString before = notify ? ForReaders(text_->utf8()) : QString();
+    KeepOffer();
     text_->Assign(std::move(text));
     history_->Clear();
     caret_ = anchor_ = text_->size();
@@ -235,6 +238,7 @@ void LongLineEdit::Replace(std::size_t position, std::size_t count, std::string_
     const bool notify = ReadersListen();
     if (notify && count > 0) TellTextRemoved(this, Count(position), ForReaders(edit.stash));
     const std::size_t kept = text_->size() - count;
+    KeepOffer();
     text_->Replace(position, count, insert);
     const std::size_t inserted = text_->size() - kept;
     edit.insertedUnits = inserted;
@@ -299,6 +303,7 @@ void LongLineEdit::ApplyHistoryStep(TextEdit& step, bool undoing) {
     const std::size_t nowCount = undoing ? step.insertedUnits : step.removedUnits;
     const std::size_t thenCount = undoing ? step.removedUnits : step.insertedUnits;
     std::string now(text_->Slice(step.position, nowCount));
+    KeepOffer();
     text_->Replace(step.position, nowCount, step.stash);
     view_->TextReplaced(step.position, nowCount, thenCount);
     // Undone Deletes leave the caret where they were pressed, as in a line edit.
@@ -371,7 +376,16 @@ void LongLineEdit::PasteFrom(QClipboard::Mode mode) {
 }
 
 void LongLineEdit::OfferSelection() const {
-    if (hasSelectedText() && HasSelectionBuffer()) CopyTo(QClipboard::Selection);
+    if (!hasSelectedText() || !HasSelectionBuffer()) return;
+    KeepOffer();
+    const std::size_t from = SelectionBegin();
+    const std::size_t count = SelectionEnd() - from;
+    offer_ = OfferSelectedText([this, from, count] { return FromUtf8(text_->Slice(from, count)); });
+}
+
+void LongLineEdit::KeepOffer() const {
+    if (offer_) offer_->Keep();
+    offer_ = nullptr;
 }
 
 void LongLineEdit::InitStyleOption(QStyleOptionFrame* option) const {

@@ -1,8 +1,14 @@
 #include "SelectionClipboard.h"
 
 #include <QGuiApplication>
+#include <utility>
 
 namespace quorvel::ui {
+namespace {
+
+const QString kPlainText = QStringLiteral("text/plain");
+
+}  // namespace
 
 void PutSelectedText(const QString& text, QClipboard::Mode mode) {
     QGuiApplication::clipboard()->setText(text, mode);
@@ -10,6 +16,34 @@ void PutSelectedText(const QString& text, QClipboard::Mode mode) {
 
 bool HasSelectionBuffer() {
     return QGuiApplication::clipboard()->supportsSelection();
+}
+
+SelectionOffer::SelectionOffer(std::function<QString()> make) : make_(std::move(make)) {}
+
+void SelectionOffer::Keep() {
+    if (!kept_) kept_ = make_();
+    make_ = nullptr;
+}
+
+QStringList SelectionOffer::formats() const {
+    return {kPlainText};
+}
+
+bool SelectionOffer::hasFormat(const QString& type) const {
+    return type == kPlainText;
+}
+
+QVariant SelectionOffer::retrieveData(const QString& type, QMetaType /*preferred*/) const {
+    if (type != kPlainText) return {};
+    // Made anew for each request, and not kept: the one who asked holds it afterwards.
+    if (kept_) return *kept_;
+    return make_ ? make_() : QString();
+}
+
+QPointer<SelectionOffer> OfferSelectedText(std::function<QString()> make) {
+    auto* offer = new SelectionOffer(std::move(make));
+    QGuiApplication::clipboard()->setMimeData(offer, QClipboard::Selection);
+    return offer;
 }
 
 }  // namespace quorvel::ui

@@ -3,7 +3,11 @@
 // selection whenever the user selects, for a middle click elsewhere.
 
 #include <QClipboard>
+#include <QMimeData>
+#include <QPointer>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace quorvel::ui {
 
@@ -13,5 +17,31 @@ void PutSelectedText(const QString& text, QClipboard::Mode mode);
 // Whether the platform keeps an X11 selection. Widgets ask before they make the selected
 // text, which costs time for a long selection.
 bool HasSelectionBuffer();
+
+// A selection in the X11 selection whose text is made only when a middle click or another
+// program asks for it, so that selecting millions of characters, key by key, costs nothing
+// until then. The widget calls Keep before its text changes or it goes, so that the offer
+// goes on holding what was selected, as a text put there whole would.
+class SelectionOffer : public QMimeData {
+    Q_OBJECT
+  public:
+    explicit SelectionOffer(std::function<QString()> make);
+    // Makes the text now, while the widget still holds it.
+    void Keep();
+
+    QStringList formats() const override;
+    bool hasFormat(const QString& type) const override;
+
+  protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override;
+
+  private:
+    std::function<QString()> make_;
+    std::optional<QString> kept_;
+};
+
+// Puts an offer of the selection make returns into the X11 selection; it lives while the
+// selection holds it.
+QPointer<SelectionOffer> OfferSelectedText(std::function<QString()> make);
 
 }  // namespace quorvel::ui

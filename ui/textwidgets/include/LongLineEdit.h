@@ -19,6 +19,7 @@
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QWidget>
 #include <cstddef>
 #include <functional>
@@ -39,6 +40,7 @@ class EditHistory;
 class FieldText;
 class FieldView;
 class SelectionDrag;
+class SelectionOffer;
 class TripleClick;
 struct TextEdit;
 enum class EditKind;
@@ -174,6 +176,8 @@ class LongLineEdit : public QWidget {
     void PasteFrom(QClipboard::Mode mode);
     // The selection goes to the X11 selection buffer where there is one.
     void OfferSelection() const;
+    // The text is about to change or go: an offer in the X11 selection makes its text now.
+    void KeepOffer() const;
 
     bool HandleShortcut(QKeyEvent* event);
     bool HandleEditingKey(QKeyEvent* event);
@@ -233,6 +237,8 @@ class LongLineEdit : public QWidget {
     bool selecting_ = false;  // the left button is down and drags the selection
     std::optional<std::pair<std::size_t, std::size_t>> wordAnchor_;  // the double-clicked word
     std::unique_ptr<SelectionDrag> selectionDrag_;                   // a press inside the selection
+    // What this field offers in the X11 selection, made from its text on request.
+    mutable QPointer<SelectionOffer> offer_;
     std::optional<std::size_t> dropCaret_;      // where a drag over the field would drop
     std::unique_ptr<EdgeScroll> edgeScroll_;    // steps while dragging beyond an edge
     std::unique_ptr<TripleClick> tripleClick_;  // a third click selects everything
