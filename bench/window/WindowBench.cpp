@@ -380,6 +380,7 @@ int main(int argc, char* argv[]) {
     // that no undo history holds the texts the pastes replaced and put in.
     number1 = number2 = QString();
     clipboard->clear();
+    clipboard->clear(QClipboard::Selection);  // the X11 selection, where there is one
     quorvel::ui::LoadInto(static_cast<quorvel::ui::LongLineEdit*>(widget("tfInput1")),
                           QString::fromStdString(file1.substr(1)));
     quorvel::ui::LoadInto(static_cast<quorvel::ui::LongLineEdit*>(widget("tfInput2")),

@@ -380,7 +380,8 @@ void LongLineEdit::OfferSelection() const {
     KeepOffer();
     const std::size_t from = SelectionBegin();
     const std::size_t count = SelectionEnd() - from;
-    offer_ = OfferSelectedText([this, from, count] { return FromUtf8(text_->Slice(from, count)); });
+    offer_ =
+        OfferSelectedText([this, from, count] { return std::string(text_->Slice(from, count)); });
 }
 
 void LongLineEdit::KeepOffer() const {

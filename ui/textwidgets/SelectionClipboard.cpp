@@ -18,7 +18,7 @@ bool HasSelectionBuffer() {
     return QGuiApplication::clipboard()->supportsSelection();
 }
 
-SelectionOffer::SelectionOffer(std::function<QString()> make) : make_(std::move(make)) {}
+SelectionOffer::SelectionOffer(std::function<std::string()> make) : make_(std::move(make)) {}
 
 void SelectionOffer::Keep() {
     if (!kept_) kept_ = make_();
@@ -35,12 +35,15 @@ bool SelectionOffer::hasFormat(const QString& type) const {
 
 QVariant SelectionOffer::retrieveData(const QString& type, QMetaType /*preferred*/) const {
     if (type != kPlainText) return {};
+    auto utf16 = [](const std::string& text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    if (kept_) return utf16(*kept_);
     // Made anew for each request, and not kept: the one who asked holds it afterwards.
-    if (kept_) return *kept_;
-    return make_ ? make_() : QString();
+    return make_ ? utf16(make_()) : QString();
 }
 
-QPointer<SelectionOffer> OfferSelectedText(std::function<QString()> make) {
+QPointer<SelectionOffer> OfferSelectedText(std::function<std::string()> make) {
     auto* offer = new SelectionOffer(std::move(make));
     QGuiApplication::clipboard()->setMimeData(offer, QClipboard::Selection);
     return offer;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace quorvel::ui {
 
@@ -25,8 +26,9 @@ bool HasSelectionBuffer();
 class SelectionOffer : public QMimeData {
     Q_OBJECT
   public:
-    explicit SelectionOffer(std::function<QString()> make);
-    // Makes the text now, while the widget still holds it.
+    // make returns the selected text as UTF-8.
+    explicit SelectionOffer(std::function<std::string()> make);
+    // Copies the text now, as UTF-8, while the widget still holds it.
     void Keep();
 
     QStringList formats() const override;
@@ -36,12 +38,12 @@ class SelectionOffer : public QMimeData {
     QVariant retrieveData(const QString& type, QMetaType preferred) const override;
 
   private:
-    std::function<QString()> make_;
-    std::optional<QString> kept_;
+    std::function<std::string()> make_;
+    std::optional<std::string> kept_;
 };
 
 // Puts an offer of the selection make returns into the X11 selection; it lives while the
 // selection holds it.
-QPointer<SelectionOffer> OfferSelectedText(std::function<QString()> make);
+QPointer<SelectionOffer> OfferSelectedText(std::function<std::string()> make);
 
 }  // namespace quorvel::ui
