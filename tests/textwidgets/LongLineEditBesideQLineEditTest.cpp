@@ -106,6 +106,22 @@ void LongLineEditBesideQLineEditTest::keysAndClipboard_data() {
                                     << "Ctrl+Backspace";
     QTest::newRow("selection typed over") << "12345"
                                           << "Shift+Left Shift+Left 9";
+    QTest::newRow("selection deleted, undone") << "12345"
+                                               << "Shift+Left Shift+Left Backspace Ctrl+Z";
+    QTest::newRow("selection deleted with Delete, undone") << "12345"
+                                                           << "Home Shift+Right Delete Ctrl+Z";
+    QTest::newRow("selection typed over, undone") << "12345"
+                                                  << "Shift+Left Shift+Left 9 8 Ctrl+Z";
+    QTest::newRow("selection typed over, undone twice")
+        << "12345"
+        << "Shift+Left Shift+Left 9 8 Ctrl+Z Ctrl+Z";
+    QTest::newRow("paste over all, undone") << "abc"
+                                            << "Shift+Left Ctrl+C Ctrl+A Ctrl+V Ctrl+Z";
+    QTest::newRow("cut, undone") << "abc"
+                                 << "Shift+Left Ctrl+X Ctrl+Z";
+    QTest::newRow("selection deleted, undone, redone")
+        << "12345"
+        << "Shift+Left Shift+Left Backspace Ctrl+Z Ctrl+Y";
 }
 
 void LongLineEditBesideQLineEditTest::keysAndClipboard() {

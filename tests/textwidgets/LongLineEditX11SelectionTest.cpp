@@ -37,6 +37,8 @@ void LongLineEditX11SelectionTest::selectionAndMiddleClick_data() {
     QTest::newRow("typing over the selection") << "Shift+Home 7" << -1 << -1 << -1;
     QTest::newRow("the selection given up") << "Shift+Left Shift+Left Home" << -1 << -1 << -1;
     QTest::newRow("Backspace on the selection") << "Shift+Left Backspace" << -1 << -1 << -1;
+    QTest::newRow("Backspace on the selection, undone")
+        << "Shift+Left Backspace Ctrl+Z" << -1 << -1 << -1;
     QTest::newRow("middle click over the selection") << "Shift+Left" << -1 << -1 << 4;
 }
 

@@ -234,6 +234,9 @@ void LongLineEdit::Replace(std::size_t position, std::size_t count, std::string_
     if (count == 0 && insert.empty()) return;
     TextEdit edit{position, count, 0, std::string(text_->Slice(position, count))};
     const bool hadSelection = hasSelectedText();
+    edit.replacedSelection =
+        hadSelection && position == SelectionBegin() && count == SelectionEnd() - SelectionBegin();
+    edit.caretAtSelectionStart = caret_ < anchor_;
     const std::size_t caretBefore = caret_;
     const bool notify = ReadersListen();
     if (notify && count > 0) TellTextRemoved(this, Count(position), ForReaders(edit.stash));
@@ -261,7 +264,8 @@ void LongLineEdit::InsertUtf8(std::string_view text, bool typed) {
     const std::size_t room = maxLength_ > kept ? maxLength_ - kept : 0;
     const std::string_view fitting = FirstUnits(text, room);
     if (fitting.empty() && selected == 0) return;
-    Replace(begin, selected, fitting, typed && selected == 0 ? EditKind::Typing : EditKind::Other);
+    // Typing over a selection starts a run of typing: one undo takes both back.
+    Replace(begin, selected, fitting, typed ? EditKind::Typing : EditKind::Other);
 }
 
 void LongLineEdit::DeleteSelection() {
@@ -303,12 +307,21 @@ void LongLineEdit::ApplyHistoryStep(TextEdit& step, bool undoing) {
     const std::size_t nowCount = undoing ? step.insertedUnits : step.removedUnits;
     const std::size_t thenCount = undoing ? step.removedUnits : step.insertedUnits;
     std::string now(text_->Slice(step.position, nowCount));
+    const bool hadSelection = hasSelectedText();
+    const std::size_t caretBefore = caret_;
     KeepOffer();
     text_->Replace(step.position, nowCount, step.stash);
     view_->TextReplaced(step.position, nowCount, thenCount);
-    // Undone Deletes leave the caret where they were pressed, as in a line edit.
-    const bool atStart = undoing && step.kind == EditKind::Delete;
-    caret_ = anchor_ = step.position + (atStart ? 0 : thenCount);
+    if (undoing && step.replacedSelection) {
+        // The selection comes back as it was, as in a line edit.
+        const std::size_t end = step.position + thenCount;
+        caret_ = step.caretAtSelectionStart ? step.position : end;
+        anchor_ = step.caretAtSelectionStart ? end : step.position;
+    } else {
+        // Undone Deletes leave the caret where they were pressed, as in a line edit.
+        const bool atStart = undoing && step.kind == EditKind::Delete;
+        caret_ = anchor_ = step.position + (atStart ? 0 : thenCount);
+    }
     const bool notify = ReadersListen();
     const QString removedNews = notify ? ForReaders(now) : QString();
     const QString insertedNews = notify ? ForReaders(step.stash) : QString();
@@ -317,6 +330,10 @@ void LongLineEdit::ApplyHistoryStep(TextEdit& step, bool undoing) {
     if (notify) TellTextReplaced(this, Count(step.position), removedNews, insertedNews);
     Refresh();
     TellTextChanged(true);
+    if (caretBefore != caret_) {
+        emit cursorPositionChanged(static_cast<int>(caretBefore), static_cast<int>(caret_));
+    }
+    if (hadSelection || hasSelectedText()) emit selectionChanged();
 }
 
 void LongLineEdit::TellTextChanged(bool edited) {
