@@ -22,8 +22,8 @@ struct TextEdit {
     // undone. Whoever undoes or redoes a step puts this text in and keeps here what it took out.
     std::string stash;
     EditKind kind = EditKind::Other;
-    // The edit replaced the selection: undone, it selects the text again, the caret at the
-    // same end as before.
+    // The edit replaced the selection: undone, it selects the text again, with the caret at
+    // the end where it stood.
     bool replacedSelection = false;
     bool caretAtSelectionStart = false;
 };
